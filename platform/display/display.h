@@ -1,0 +1,85 @@
+// display.h — the back-end interface: the one place where the platform meets
+// a real display (X11) or the scripted memory screen (headless).
+//
+// All drawing happens in the virtual screen (gdi_internal.h); a back end only
+// presents changed rectangles, feeds input and time, and mirrors top-level
+// windows. Input flows one way: back end -> InputEvent -> USER -> queue.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gdi/surface.h"
+#include "win16/types.h"
+
+namespace plat {
+
+struct InputEvent {
+    enum class Type : uint8_t {
+        MouseMove,     // x, y
+        ButtonDown,    // x, y, button
+        ButtonUp,      // x, y, button
+        KeyDown,       // vk, ch, shift/ctrl/alt
+        KeyUp,         // vk, shift/ctrl/alt
+        Deactivate,    // another program took the activation
+        Activate,      // window: the user activated this top-level window
+        CloseRequest,  // window: the window manager's close (system menu Close)
+    };
+    Type type = Type::MouseMove;
+    int16_t x = 0, y = 0;  // screen coordinates
+    uint8_t button = 0;    // 0 left, 1 right, 2 middle
+    uint16_t vk = 0;       // virtual-key code
+    uint8_t ch = 0;        // ANSI character the key produced, 0 for none
+    bool shift = false, ctrl = false, alt = false;
+    HWND window = 0;
+};
+
+struct TopLevelWindow {
+    HWND hwnd = 0;
+    HWND owner = 0;
+    RECT rect{};             // screen coordinates, frame included
+    std::string caption;
+    bool fullScreenPopup = false;  // the saver's window: covers the screen, no caption
+    bool systemModal = false;
+    bool hasCaption = false;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual PixelFormat Format() const = 0;
+
+    // Fills the freshly created screen with the desktop picture.
+    virtual void CaptureDesktop(Surface& screen) = 0;
+
+    // Shows the given screen rectangle (screen coordinates) as it is now.
+    virtual void Present(const RECT& changed) = 0;
+
+    // Milliseconds of the run's clock.
+    virtual uint32_t Now() = 0;
+
+    // Waits until input arrives or the clock reaches deadline (when hasDeadline),
+    // appending what arrived. Returns at once when input is already there.
+    virtual void WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) = 0;
+    // Takes what input is there without waiting.
+    virtual void PollInput(std::vector<InputEvent>& events) = 0;
+
+    virtual POINT CursorPos() = 0;
+    virtual void SetCursorVisible(bool visible) = 0;
+
+    virtual void WindowShown(const TopLevelWindow& w) = 0;
+    virtual void WindowDestroyed(HWND hwnd) = 0;
+    virtual void WindowActivated(HWND hwnd) = 0;
+};
+
+// The back end of this run; set once by the platform's start.
+Display& TheDisplay();
+bool HasDisplay();
+void SetDisplay(std::unique_ptr<Display> display);
+
+}  // namespace plat

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when missing.
+# Sourced by run.sh and test.sh; installs only when run as root.
+set -euo pipefail
+
+velkora_packages=(
+  cmake g++ make pkg-config
+  libgtest-dev libbenchmark-dev
+  libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libx11-dev libxext-dev
+)
+velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev)
+
+velkora_install() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "velkora: missing packages: ${missing[*]} (run as root to install them)" >&2
+    return 1
+  fi
+  echo "velkora: installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# velkora_build DIR [cmake options...]: configure and build into DIR.
+velkora_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
