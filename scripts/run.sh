@@ -7,4 +7,4 @@ source scripts/setup.sh
 velkora_install "${velkora_packages[@]}"
 velkora_build build -DVELKORA_BENCH=OFF
 [ $# -gt 0 ] || set -- /s
-exec build/SAVERS/velkora "$@"
+exec build/bin/velkora "$@"

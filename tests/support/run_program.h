@@ -1,0 +1,30 @@
+// run_program.h — runs a built program as a user would, for end-to-end tests.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vtest {
+
+struct RunResult {
+    int status = -1;  // exit status; 128 + signal number when killed by a signal
+    std::string out;
+    std::string err;
+};
+
+// Runs program with args in a clean environment holding only env (plus PATH
+// and HOME), with a limit of timeoutSeconds of real time (killed after that).
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& env, int timeoutSeconds = 120);
+
+// A fresh, empty directory under the test temp dir, removed at process exit.
+std::string MakeTempDir();
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+
+// A built program of this build tree, by name ("velkora", "velkora-render").
+std::string ProgramPath(const std::string& name);
+
+}  // namespace vtest
