@@ -52,6 +52,8 @@ struct FontObject : GdiObject {
     LOGFONT logFont{};
 };
 
+// The table of GDI objects (bitmaps, palettes, brushes, pens, fonts).
+HGDIOBJ AddGdiObject(std::unique_ptr<GdiObject> object);  // 0 when the table is full
 GdiObject* GetGdiObject(HGDIOBJ h);
 template <typename T>
 T* GetGdiObjectAs(HGDIOBJ h, GdiKind kind) {

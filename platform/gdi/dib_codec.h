@@ -1,0 +1,69 @@
+// dib_codec.h — device-independent bitmaps: checking a header against the
+// bytes that really exist, and decoding the pixel rows (1, 4, 8 and 24 bits,
+// BI_RGB, BI_RLE8, BI_RLE4, bottom-up and top-down). The drawing calls, the
+// .BMP reader and LoadBitmap all go through here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gdi/surface.h"
+#include "win16/types.h"
+
+namespace plat {
+
+// A header that passed every check; sizes fit the bytes it was given.
+struct DibInfo {
+    int width = 0;
+    int height = 0;        // always positive
+    bool topDown = false;  // biHeight < 0
+    int bitCount = 0;      // 1, 4, 8 or 24
+    uint32_t compression = 0;
+    std::vector<RGBQUAD> table;         // colour table entries that exist (DIB_RGB_COLORS)
+    std::vector<uint16_t> paletteIndex; // the same entries read as indices (DIB_PAL_COLORS)
+    const uint8_t* bits = nullptr;
+    size_t bitsSize = 0;  // bytes of pixel data that may be read
+    size_t stride = 0;    // bytes per uncompressed row, padded to 4
+};
+
+// infoSize and bitsSize: how many bytes may be read at info and at bits. For
+// the drawing calls they come from the memory block (memory_blocks.h) or, for
+// memory the platform did not hand out, from what the header itself claims.
+// False, with the reason, for a header that is not usable: a size other than
+// the 40-byte form or larger, a width or height of 0 or above kMaxDibSide, a
+// bit count or compression not supported, a product that overflows, a colour
+// table or (uncompressed) pixel rows that do not fit. Short pixel data is not
+// an error: decoding stops where the data ends.
+constexpr int kMaxDibSide = 16384;
+bool ParseDib(const BITMAPINFO* info, size_t infoSize, const void* bits, size_t bitsSize, UINT colourUse,
+              DibInfo* out, std::string* why);
+
+// The decoded picture, top row first: for up to 8 bits a colour-table index per
+// pixel, for 24 bits 0x00RRGGBB. Pixels the data never reached (short rows,
+// RLE skips and early ends) are marked absent and are not drawn.
+struct DecodedDib {
+    int width = 0;
+    int height = 0;
+    bool indexed = true;
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> present;
+};
+
+// Decodes rows [firstRow, firstRow + rowCount) counted in DIB scan order from
+// the bottom (the band of SetDIBitsToDevice); the whole picture by default.
+DecodedDib DecodeDib(const DibInfo& dib, int firstScan = 0, int scanCount = -1);
+
+// Pixel values of format for each colour-table index: DIB_RGB_COLORS matches
+// each table colour; DIB_PAL_COLORS takes each entry as an index into the DC's
+// realized logical palette (logicalToSystem). Made once per drawing call.
+std::vector<uint32_t> TableToPixels(const DibInfo& dib, UINT colourUse, const std::vector<uint8_t>& logicalToSystem,
+                                    PixelFormat format);
+
+// Writes rows of a surface as DIB bits of the given header (GetDIBits): bitCount
+// 4 or 8 (or 24), rows bottom-up and padded to 4 bytes; fills the header's
+// colour table. At most bitsSize bytes are written. Returns the rows written.
+int EncodeDibRows(const Surface& from, int firstScan, int scanCount, BITMAPINFO* info, uint8_t* bits, size_t bitsSize);
+
+}  // namespace plat
