@@ -1,8 +1,10 @@
 // win16/types.h — the integer model, handles and plain records of the API.
 //
 // Integers follow the 16-bit Windows model the saver was written for: int and
-// flags are 16 bits, LONG/LPARAM 32 bits. Handles are small integers that the
-// platform looks up in typed tables (0 is always "no handle").
+// flags are 16 bits, LONG 32 bits. LPARAM is as wide as a pointer, since
+// messages such as WM_SETTEXT carry addresses in it, as far pointers did.
+// Handles are small integers that the platform looks up in typed tables (0
+// is always "no handle").
 #pragma once
 
 #include <cstddef>
@@ -15,7 +17,7 @@ typedef uint32_t DWORD;
 typedef int32_t LONG;
 typedef uint16_t UINT;
 typedef uint16_t WPARAM;
-typedef int32_t LPARAM;
+typedef intptr_t LPARAM;
 typedef int32_t LRESULT;
 
 typedef char* LPSTR;
