@@ -1,0 +1,134 @@
+// What the user is told when the bitmap cannot be used: one system-modal box
+// captioned "Problem!", and after it the run ends with 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "bmp_writer.h"
+#include "saver_run.h"
+
+namespace {
+
+std::string Le32(uint32_t v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
+}
+
+std::string Patched(std::string file, size_t offset, uint32_t value) {
+    file.replace(offset, 4, Le32(value));
+    return file;
+}
+
+std::string Valid8() { return vtest::Bmp8(16, 8, std::vector<plat::Rgb>(256, {200, 200, 200}), std::vector<uint8_t>(128, 1)); }
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+class BadBitmapTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(BadBitmapTest, IsRefusedWithOneMessage) {
+    vtest::SaverRun run;
+    run.Screen(320, 200, 256);
+    vtest::WriteFile(run.Path("picture.bmp"), GetParam().bytes);
+    run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
+    run.script = {"wait 500"};
+    run.Screenshot("message");
+    run.script.insert(run.script.end(), {"key Enter", "wait 500"});
+    vtest::RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> events = run.Events();
+    std::string expected = std::string("messagebox Problem!: ") + GetParam().message;
+    EXPECT_EQ(std::count(events.begin(), events.end(), expected), 1) << testing::PrintToString(events);
+    EXPECT_EQ(events.size(), 1u) << testing::PrintToString(events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadBitmapTest,
+    testing::Values(FileCase{"NotStartingWithBM", "PK" + Valid8().substr(2), "Unknown File Type"},
+                    FileCase{"Empty", "", "Unknown File Type"},
+                    FileCase{"ShorterThanTheHeaders", Valid8().substr(0, 40), "Unknown File Type"},
+                    FileCase{"CoreHeader", Patched(Valid8(), 14, 12), "Unknown File Type"},
+                    FileCase{"ZeroWidth", Patched(Valid8(), 18, 0), "Unknown File Type"},
+                    FileCase{"NegativeHeight", Patched(Valid8(), 22, uint32_t(-8)), "Unknown File Type"},
+                    FileCase{"HugeWidth", Patched(Valid8(), 18, 100000), "Unknown File Type"},
+                    FileCase{"SixteenBits", Patched(Valid8(), 28, 16), "Unknown File Type"},
+                    FileCase{"TooManyColours", Patched(Valid8(), 46, 300), "Unknown File Type"},
+                    FileCase{"ColourTableCut", Valid8().substr(0, 54 + 100), "File Read Error"},
+                    FileCase{"OffsetPastTheEnd", Patched(Valid8(), 10, 100000), "File Read Error"},
+                    FileCase{"RowsCut", Valid8().substr(0, Valid8().size() - 1), "File Read Error"},
+                    FileCase{"ProductOverflows", Patched(Patched(Valid8(), 18, 16384), 22, 16384), "File Read Error"}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST(BitmapFailureTest, MissingFileCannotBeOpened) {
+    for (std::string name : {"/nonexistent/picture.bmp", ""}) {
+        vtest::SaverRun run;
+        run.Screen(320, 200, 256);
+        run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + name + "\n");
+        run.script = {"wait 500", "key Enter", "wait 500"};
+        vtest::RunResult result = run.Run({"/s"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(run.Events(), std::vector<std::string>{"messagebox Problem!: Cannot Open Bitmap"}) << name;
+    }
+}
+
+// A small 24-bit picture has no colour table and fewer than 1024 bytes of
+// pixels to lend the palette: it is drawn, not refused.
+TEST(BitmapFailureTest, SmallTrueColourPictureIsDrawn) {
+    vtest::SaverRun run;
+    run.Screen(320, 200, 256);
+    vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp24(vtest::SolidImage(10, 10, {255, 255, 255})));
+    run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
+    run.script = {"wait 500", "key A"};
+    vtest::RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(run.Events().empty()) << testing::PrintToString(run.Events());
+}
+
+}  // namespace
+
+namespace {
+
+// Without its pattern tiles the saver says "failed" and sweeps on with the
+// matrix it has.
+TEST(BitmapFailureTest, MissingTileSaysFailedAndTheSweepGoesOn) {
+    vtest::SaverRun run;
+    run.Screen(320, 160, 256);
+    plat::RgbImage desktop = vtest::SolidImage(320, 160, {255, 255, 255});
+    run.Desktop(desktop);
+    run.ControlIni("[Screen Saver.Stereogram]\nRandom=0\nPattern=1\nDefault=0\n");
+    run.script = {"wait 500", "key Enter", "wait 3000"};
+    run.Screenshot("swept");
+    run.script.push_back("key A");
+    vtest::RunResult result = run.Run({"/s"}, "velkora-notiles");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(run.Events(), std::vector<std::string>{"messagebox : failed"});
+    // The matrix was never filled (all 0): every dot copies colour 0 across the sweep.
+    plat::RgbImage shot = run.Shot("swept");
+    EXPECT_NE(shot.pixels, desktop.pixels);
+}
+
+// After three timer repaints in bitmap mode every handle the run took is
+// given back when it ends.
+TEST(LeakTest, ThreeRepaintsLeaveNoLiveHandles) {
+    vtest::SaverRun run;
+    run.Screen(320, 160, 256);
+    vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp24(vtest::SolidImage(64, 64, {255, 255, 255})));
+    run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
+    run.env["VELKORA_HANDLE_REPORT"] = "1";
+    run.script = {"wait 850000", "key A"};
+    vtest::RunResult result = run.Run({"/s"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    size_t at = result.err.find("live handles:");
+    ASSERT_NE(at, std::string::npos) << result.err;
+    std::istringstream report(result.err.substr(at + 13, result.err.find('\n', at) - at - 13));
+    for (std::string item; report >> item;) {
+        std::string name = item.substr(0, item.find('='));
+        int count = std::stoi(item.substr(item.find('=') + 1));
+        EXPECT_EQ(count, name.find("instance") == std::string::npos ? 0 : 1) << item;
+    }
+}
+
+}  // namespace
