@@ -1,0 +1,55 @@
+// saver_run.cpp — setting up and running a headless program.
+#include "saver_run.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace vtest {
+
+SaverRun::SaverRun() : dir(MakeTempDir()) {
+    env["VELKORA_BACKEND"] = "headless";
+    env["VELKORA_WINDIR"] = dir;
+    env["VELKORA_LOG"] = dir + "/events.log";
+    env["HOME"] = dir;
+}
+
+void SaverRun::Screen(int width, int height, int colours) {
+    env["VELKORA_SCREEN"] = std::to_string(width) + "x" + std::to_string(height);
+    env["VELKORA_COLORS"] = std::to_string(colours);
+}
+
+void SaverRun::Desktop(const plat::RgbImage& picture) {
+    std::string error;
+    if (!plat::WritePngFile(Path("desktop.png"), picture, &error)) throw std::runtime_error(error);
+    env["VELKORA_DESKTOP"] = Path("desktop.png");
+}
+
+void SaverRun::ControlIni(const std::string& text) { WriteFile(Path("CONTROL.INI"), text); }
+
+std::string SaverRun::ControlIniText() const { return ReadFile(Path("CONTROL.INI")); }
+
+void SaverRun::Screenshot(const std::string& name) { script.push_back("screenshot " + Path(name + ".png")); }
+
+plat::RgbImage SaverRun::Shot(const std::string& name) const {
+    plat::RgbImage image;
+    std::string error;
+    if (!plat::ReadImageFile(Path(name + ".png"), &image, &error)) throw std::runtime_error(name + ": " + error);
+    return image;
+}
+
+RunResult SaverRun::Run(const std::vector<std::string>& args, const std::string& program) {
+    std::string text;
+    for (const std::string& line : script) text += line + "\n";
+    WriteFile(Path("script.txt"), text);
+    env["VELKORA_SCRIPT"] = Path("script.txt");
+    return RunProgram(ProgramPath(program), args, env);
+}
+
+std::vector<std::string> SaverRun::Events() const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(Path("events.log")));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace vtest
