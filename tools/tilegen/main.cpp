@@ -1,0 +1,49 @@
+// main.cpp — velkora-tilegen RESOURCES_DIR: writes tiles/791.bmp .. 797.bmp
+// and icon/ID_APP.bmp under the given resources folder as 8-bit .BMP files
+// with 256-entry colour tables.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bmp_writer.h"
+#include "motifs.h"
+#include "tile_palette.h"
+
+namespace {
+
+bool WriteBmp(const std::filesystem::path& path, const tilegen::Canvas& canvas) {
+    std::string bytes =
+        vtest::Bmp8(canvas.Size(), canvas.Size(), tilegen::TilePalette(), tilegen::ToPaletteIndices(canvas));
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "velkora-tilegen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velkora-tilegen RESOURCES_DIR\n");
+        return 2;
+    }
+    std::filesystem::path root = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(root / "tiles", ec);
+    std::filesystem::create_directories(root / "icon", ec);
+
+    const tilegen::Canvas tiles[] = {
+        tilegen::Tangle(0),           tilegen::Tangle(1),         tilegen::Tangle(2), tilegen::Ornament(),
+        tilegen::ConfettiKaleidoscope(), tilegen::BandKaleidoscope(), tilegen::RingsAndOvals(),
+    };
+    bool ok = true;
+    int number = 791;
+    for (const tilegen::Canvas& tile : tiles) ok &= WriteBmp(root / "tiles" / (std::to_string(number++) + ".bmp"), tile);
+    ok &= WriteBmp(root / "icon" / "ID_APP.bmp", tilegen::Icon());
+    return ok ? 0 : 1;
+}
