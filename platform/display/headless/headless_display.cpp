@@ -1,0 +1,144 @@
+// headless_display.cpp — the scripted memory screen on its virtual clock.
+#include "display/headless/headless_display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "display/headless/desktop_picture.h"
+#include "display/run_end.h"
+#include "gdi/gdi_internal.h"
+#include "user/window_internal.h"
+
+namespace plat {
+namespace {
+
+InputEvent MouseEvent(InputEvent::Type type, POINT at, uint8_t button = 0) {
+    InputEvent e;
+    e.type = type;
+    e.x = at.x;
+    e.y = at.y;
+    e.button = button;
+    return e;
+}
+
+InputEvent KeyEvent(InputEvent::Type type, const KeyStroke& key) {
+    InputEvent e;
+    e.type = type;
+    e.vk = key.vk;
+    e.ch = type == InputEvent::Type::KeyDown ? key.ch : 0;
+    e.shift = key.shift;
+    e.ctrl = key.ctrl;
+    e.alt = key.alt;
+    return e;
+}
+
+[[noreturn]] void StopAtLine(int line, const std::string& reason) {
+    EndRunEarly(2, "velkora: script line " + std::to_string(line) + ": " + reason);
+}
+
+}  // namespace
+
+POINT CursorStartPosition(int screenWidth, int screenHeight) {
+    return POINT{static_cast<int16_t>(screenWidth / 2), static_cast<int16_t>(screenHeight / 2)};
+}
+
+HeadlessDisplay::HeadlessDisplay(const HeadlessConfig& config, std::vector<ScriptCommand> script, RgbImage desktop)
+    : width_(config.width),
+      height_(config.height),
+      format_(config.format),
+      clockStart_(config.clockStart),
+      desktop_(std::move(desktop)),
+      script_(std::move(script)),
+      cursor_(CursorStartPosition(config.width, config.height)) {}
+
+void HeadlessDisplay::CaptureDesktop(Surface& screen) { DrawDesktopPicture(desktop_, screen); }
+
+void HeadlessDisplay::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
+    inputOutstanding_ = false;  // the program waits: it has taken in all it was given
+    const size_t before = events.size();
+    for (;;) {
+        RunDueCommands(events);
+        if (events.size() > before) return;
+        const int32_t untilDeadline = static_cast<int32_t>(deadline - Now());
+        if (hasDeadline && untilDeadline <= 0) return;
+        if (next_ == script_.size() && elapsed_ >= mustEndBy_) {
+            EndRunEarly(3, "velkora: the program did not end within " + std::to_string(kRunAfterScriptMs / 1000) +
+                               " s after the script");
+        }
+        uint64_t stop = NextScriptStop();
+        if (hasDeadline) stop = std::min(stop, elapsed_ + static_cast<uint64_t>(untilDeadline));
+        elapsed_ = stop;
+    }
+}
+
+void HeadlessDisplay::PollInput(std::vector<InputEvent>& events) { RunDueCommands(events); }
+
+uint64_t HeadlessDisplay::NextScriptStop() const { return next_ < script_.size() ? nextDue_ : mustEndBy_; }
+
+void HeadlessDisplay::RunDueCommands(std::vector<InputEvent>& events) {
+    while (!inputOutstanding_ && next_ < script_.size() && nextDue_ <= elapsed_) {
+        Run(script_[next_++], events);
+        if (next_ == script_.size()) mustEndBy_ = nextDue_ + kRunAfterScriptMs;
+    }
+}
+
+void HeadlessDisplay::Run(const ScriptCommand& command, std::vector<InputEvent>& events) {
+    using Kind = ScriptCommand::Kind;
+    const size_t before = events.size();
+    const POINT at{static_cast<int16_t>(command.x), static_cast<int16_t>(command.y)};
+    switch (command.kind) {
+        case Kind::Wait:
+            nextDue_ = elapsed_ + command.ms;
+            break;
+        case Kind::Move:
+            cursor_ = at;
+            events.push_back(MouseEvent(InputEvent::Type::MouseMove, at));
+            break;
+        case Kind::Click:
+            Click(at, command.button, events);
+            break;
+        case Kind::Keys:
+            for (const KeyStroke& key : command.keys) {
+                events.push_back(KeyEvent(InputEvent::Type::KeyDown, key));
+                events.push_back(KeyEvent(InputEvent::Type::KeyUp, key));
+            }
+            break;
+        case Kind::Control:
+            ClickControl(command, events);
+            break;
+        case Kind::Deactivate:
+            events.push_back(InputEvent{.type = InputEvent::Type::Deactivate});
+            break;
+        case Kind::Screenshot:
+            Screenshot(command);
+            break;
+    }
+    if (events.size() > before) inputOutstanding_ = true;
+}
+
+void HeadlessDisplay::Click(POINT at, uint8_t button, std::vector<InputEvent>& events) {
+    cursor_ = at;
+    events.push_back(MouseEvent(InputEvent::Type::ButtonDown, at, button));
+    events.push_back(MouseEvent(InputEvent::Type::ButtonUp, at, button));
+}
+
+void HeadlessDisplay::ClickControl(const ScriptCommand& command, std::vector<InputEvent>& events) {
+    POINT centre{};
+    if (!FindControlCentre(command.controlId, &centre))
+        StopAtLine(command.line, "the active dialog has no control " + std::to_string(command.controlId));
+    Click(centre, 0, events);
+}
+
+void HeadlessDisplay::Screenshot(const ScriptCommand& command) {
+    std::string error;
+    if (!WriteScreenPng(command.path, &error)) StopAtLine(command.line, "cannot write the screenshot: " + error);
+    if (command.announce) {
+        std::error_code ec;
+        std::filesystem::path where = std::filesystem::absolute(command.path, ec);
+        std::printf("velkora: the screen is in %s\n", (ec ? command.path : where.string()).c_str());
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,24 @@
+// run_end.cpp — reporting at the end of a run.
+#include "display/run_end.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kernel/live_handles.h"
+
+namespace plat {
+
+void ReportLiveHandlesIfAsked() {
+    const char* asked = std::getenv("VELKORA_HANDLE_REPORT");
+    if (!asked || !*asked) return;
+    std::fprintf(stderr, "velkora: live handles: %s\n", LiveHandleReport().c_str());
+}
+
+void EndRunEarly(int status, const std::string& message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    ReportLiveHandlesIfAsked();
+    std::exit(status);
+}
+
+}  // namespace plat

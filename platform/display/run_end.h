@@ -1,0 +1,18 @@
+// run_end.h — the ends of a run that the platform itself decides: the normal
+// one after WINMAIN, and an early one when the run cannot go on.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// With VELKORA_HANDLE_REPORT set, prints "velkora: live handles: ..." to
+// standard error.
+void ReportLiveHandlesIfAsked();
+
+// Ends the process with status after printing message (one line) to standard
+// error and the live-handle report when asked for; for a script that cannot go
+// on or a program that overran its time.
+[[noreturn]] void EndRunEarly(int status, const std::string& message);
+
+}  // namespace plat

@@ -1,0 +1,150 @@
+// start_settings.cpp — reading and checking the VELKORA_* environment.
+#include "display/start_settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+namespace {
+
+// Scripts are short; anything larger is a mistake, not a script.
+constexpr std::uintmax_t kMaxScriptFileBytes = 1 << 20;
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool ParseUnsigned(const std::string& s, uint64_t min, uint64_t max, uint64_t* value) {
+    if (s.empty() || s.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v < min || v > max) return false;
+    *value = v;
+    return true;
+}
+
+bool Refuse(const std::string& variable, const std::string& expected, const std::string& value, std::string* error) {
+    *error = variable + " must be " + expected + ", not \"" + value + "\"";
+    return false;
+}
+
+template <typename T>
+struct Choice {
+    const char* name;
+    T value;
+};
+
+template <typename T, size_t N>
+bool ReadChoice(const char* variable, const Choice<T> (&choices)[N], T* value, std::string* error) {
+    std::string given = Env(variable);
+    std::string expected;
+    for (size_t i = 0; i < N; ++i) {
+        if (given == choices[i].name) {
+            *value = choices[i].value;
+            return true;
+        }
+        expected += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + choices[i].name;
+    }
+    return Refuse(variable, expected, given, error);
+}
+
+bool ReadBackend(bool x11Built, StartSettings* s, std::string* error) {
+    if (Env("VELKORA_BACKEND").empty()) {
+        s->backend = (x11Built && !Env("DISPLAY").empty()) ? Backend::X11 : Backend::Headless;
+        return true;
+    }
+    static constexpr Choice<Backend> kBackends[] = {{"headless", Backend::Headless}, {"x11", Backend::X11}};
+    return ReadChoice("VELKORA_BACKEND", kBackends, &s->backend, error);
+}
+
+bool ReadColours(HeadlessConfig* c, std::string* error) {
+    if (Env("VELKORA_COLORS").empty()) return true;
+    static constexpr Choice<PixelFormat> kFormats[] = {
+        {"256", PixelFormat::Bpp8}, {"16", PixelFormat::Bpp4}, {"24", PixelFormat::Bpp24}};
+    return ReadChoice("VELKORA_COLORS", kFormats, &c->format, error);
+}
+
+bool ReadScreen(HeadlessConfig* c, std::string* error) {
+    std::string value = Env("VELKORA_SCREEN");
+    if (value.empty()) return true;
+    size_t x = value.find_first_of("xX");
+    uint64_t w, h;
+    if (x == std::string::npos || !ParseUnsigned(value.substr(0, x), kMinScreenSide, kMaxScreenSide, &w) ||
+        !ParseUnsigned(value.substr(x + 1), kMinScreenSide, kMaxScreenSide, &h)) {
+        return Refuse("VELKORA_SCREEN",
+                      "WIDTHxHEIGHT with sides from " + std::to_string(kMinScreenSide) + " to " +
+                          std::to_string(kMaxScreenSide),
+                      value, error);
+    }
+    c->width = static_cast<int>(w);
+    c->height = static_cast<int>(h);
+    return true;
+}
+
+bool ReadClock(HeadlessConfig* c, std::string* error) {
+    uint64_t v;
+    std::string tick = Env("VELKORA_TICK_MS");
+    if (!tick.empty()) {
+        if (!ParseUnsigned(tick, 1, kMaxTickMs, &v))
+            return Refuse("VELKORA_TICK_MS", "milliseconds from 1 to " + std::to_string(kMaxTickMs), tick, error);
+        c->tickMs = static_cast<uint32_t>(v);
+    }
+    std::string start = Env("VELKORA_CLOCK_START");
+    if (!start.empty()) {
+        if (!ParseUnsigned(start, 0, UINT32_MAX, &v))
+            return Refuse("VELKORA_CLOCK_START", "milliseconds from 0 to " + std::to_string(UINT32_MAX), start, error);
+        c->clockStart = static_cast<uint32_t>(v);
+    }
+    return true;
+}
+
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* error) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        *error = "cannot read the script file " + path;
+        return false;
+    }
+    if (size > kMaxScriptFileBytes) {
+        *error = "the script file " + path + " is too large for a script";
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    *text = content.str();
+    return true;
+}
+
+// A path to an existing file, else the commands themselves.
+bool ReadScript(StartSettings* s, std::string* error) {
+    std::string value = Env("VELKORA_SCRIPT");
+    s->scriptGiven = !value.empty();
+    if (!s->scriptGiven) return true;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(value, ec)) return ReadScriptFile(value, &s->headless.script, error);
+    s->headless.script = value;
+    return true;
+}
+
+}  // namespace
+
+bool ReadStartSettings(bool x11Built, StartSettings* s, std::string* error) {
+    if (!ReadBackend(x11Built, s, error) || !ReadColours(&s->headless, error) || !ReadScreen(&s->headless, error) ||
+        !ReadClock(&s->headless, error) || !ReadScript(s, error)) {
+        return false;
+    }
+    s->headless.desktopPath = Env("VELKORA_DESKTOP");
+    std::string shot = Env("VELKORA_SCREENSHOT");
+    if (!shot.empty()) s->screenshotPath = shot;
+    return true;
+}
+
+}  // namespace plat
