@@ -1,0 +1,65 @@
+// bmp_file.cpp — .BMP file images: file header, DIB checks, decoding to colours.
+#include "gdi/bmp_file.h"
+
+#include <cstring>
+#include <new>
+
+#include "gdi/dib_codec.h"
+#include "win16/gdi.h"
+
+namespace plat {
+namespace {
+
+constexpr WORD kBitmapSignature = 0x4D42;  // "BM"
+constexpr size_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
+
+bool Refuse(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+Rgb ColourOf(const DibInfo& dib, const DecodedDib& picture, size_t i) {
+    if (!picture.present[i]) return Rgb{};
+    uint32_t v = picture.pixels[i];
+    if (!picture.indexed) return Rgb{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    if (v >= dib.table.size()) return Rgb{};
+    const RGBQUAD& q = dib.table[v];
+    return Rgb{q.rgbRed, q.rgbGreen, q.rgbBlue};
+}
+
+bool DecodeBmp(const uint8_t* data, size_t size, RgbImage* image, std::string* why) {
+    if (size < kFileHeaderSize + sizeof(BITMAPINFOHEADER)) return Refuse(why, "too short for a bitmap file");
+    BITMAPFILEHEADER file;
+    std::memcpy(&file, data, kFileHeaderSize);
+    if (file.bfType != kBitmapSignature) return Refuse(why, "not a bitmap file");
+    if (file.bfOffBits < kFileHeaderSize + sizeof(BITMAPINFOHEADER) || file.bfOffBits > size)
+        return Refuse(why, "pixel data offset " + std::to_string(file.bfOffBits) + " lies outside the file");
+
+    DibInfo dib;
+    std::string reason;
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(data + kFileHeaderSize);
+    if (!ParseDib(info, size - kFileHeaderSize, data + file.bfOffBits, size - file.bfOffBits, DIB_RGB_COLORS, &dib,
+                  &reason))
+        return Refuse(why, reason);
+    if (dib.compression == BI_RGB && dib.bitsSize / dib.stride < static_cast<size_t>(dib.height))
+        return Refuse(why, "pixel data is cut short");
+
+    DecodedDib picture = DecodeDib(dib);
+    image->width = picture.width;
+    image->height = picture.height;
+    image->pixels.resize(picture.pixels.size());
+    for (size_t i = 0; i < picture.pixels.size(); ++i) image->pixels[i] = ColourOf(dib, picture, i);
+    return true;
+}
+
+}  // namespace
+
+bool ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image, std::string* why) {
+    try {
+        return DecodeBmp(data, size, image, why);
+    } catch (const std::bad_alloc&) {
+        return Refuse(why, "not enough memory for the image");
+    }
+}
+
+}  // namespace plat

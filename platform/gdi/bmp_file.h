@@ -1,0 +1,18 @@
+// bmp_file.h — a whole .BMP file image in memory as colours: the desktop
+// picture, LoadBitmap and LoadIcon all read their .BMP images through here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gdi/image_io.h"
+
+namespace plat {
+
+// False, with a one-line reason, for a file that is not a usable bitmap or
+// whose uncompressed pixel rows are cut short. Pixels that run-length data
+// never reaches are black.
+bool ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image, std::string* why);
+
+}  // namespace plat

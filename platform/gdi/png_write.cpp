@@ -1,0 +1,88 @@
+// png_write.cpp — 8-bit RGB PNG files, written whole or not at all: the image
+// goes to a temporary file beside the target, which is renamed over it only
+// once everything has reached the disk.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "gdi/image_io.h"
+#include "gdi/png_errors.h"
+
+namespace plat {
+namespace {
+
+constexpr int kTempAttempts = 100;
+
+bool Fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+std::string SystemError(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteRows(png_structp png, png_infop info, FILE* file, const RgbImage& image) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&image.pixels[static_cast<size_t>(y) * image.width]));
+    png_write_end(png, nullptr);
+    return true;
+}
+
+bool EncodePng(FILE* file, const RgbImage& image, std::string* error) {
+    PngErrorSink sink;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && WriteRows(png, info, file, image);
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (!ok) return Fail(error, std::string("PNG: ") + (info ? sink.message : "out of memory"));
+    return true;
+}
+
+// A new file beside path, readable as the umask allows; -1 when none can be made.
+int CreateTemporary(const std::string& path, std::string* tempPath) {
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        *tempPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        int fd = open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAndSync(int fd, const RgbImage& image, const std::string& path, std::string* error) {
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        close(fd);
+        return Fail(error, SystemError("cannot write", path));
+    }
+    bool ok = EncodePng(file, image, error);
+    if (ok && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) ok = Fail(error, SystemError("cannot write", path));
+    if (std::fclose(file) != 0 && ok) ok = Fail(error, SystemError("cannot write", path));
+    return ok;
+}
+
+}  // namespace
+
+bool WritePngFile(const std::string& path, const RgbImage& image, std::string* error) {
+    if (image.width <= 0 || image.height <= 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
+        image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+        return Fail(error, "cannot write " + path + ": the image is empty or malformed");
+    std::string tempPath;
+    int fd = CreateTemporary(path, &tempPath);
+    if (fd < 0) return Fail(error, SystemError("cannot create", path));
+    bool ok = WriteAndSync(fd, image, path, error);
+    if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = Fail(error, SystemError("cannot replace", path));
+    if (!ok) unlink(tempPath.c_str());
+    return ok;
+}
+
+}  // namespace plat

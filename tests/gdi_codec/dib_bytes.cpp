@@ -1,0 +1,58 @@
+// dib_bytes.cpp — building DIB fixtures for the codec tests.
+#include "dib_bytes.h"
+
+#include <cstring>
+
+namespace gdi_test {
+
+DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compression, int tableEntries,
+                 std::vector<uint8_t> bits) {
+    BITMAPINFOHEADER h{};
+    h.biSize = sizeof h;
+    h.biWidth = width;
+    h.biHeight = height;
+    h.biPlanes = 1;
+    h.biBitCount = static_cast<WORD>(bitCount);
+    h.biCompression = compression;
+    h.biSizeImage = static_cast<DWORD>(bits.size());
+    DibBytes dib;
+    dib.info.resize(sizeof h + 4 * static_cast<size_t>(tableEntries));
+    std::memcpy(dib.info.data(), &h, sizeof h);
+    for (int i = 0; i < tableEntries; ++i) {
+        uint8_t* q = dib.info.data() + sizeof h + 4 * i;
+        q[0] = q[1] = q[2] = static_cast<uint8_t>(i);
+    }
+    dib.bits = std::move(bits);
+    return dib;
+}
+
+BITMAPINFOHEADER& HeaderOf(DibBytes& dib) { return *reinterpret_cast<BITMAPINFOHEADER*>(dib.info.data()); }
+
+ExactBlock::ExactBlock(const std::vector<uint8_t>& from) : bytes(new uint8_t[from.size()]), size(from.size()) {
+    if (size) std::memcpy(bytes.get(), from.data(), size);
+}
+
+ParsedDib::ParsedDib(const DibBytes& b, UINT colourUse) : info(b.info), bits(b.bits) {
+    ok = plat::ParseDib(reinterpret_cast<const BITMAPINFO*>(info.bytes.get()), info.size, bits.bytes.get(), bits.size,
+                        colourUse, &dib, &why);
+}
+
+std::vector<int64_t> Picture(const plat::DecodedDib& decoded) {
+    std::vector<int64_t> values(decoded.pixels.size());
+    for (size_t i = 0; i < values.size(); ++i) values[i] = decoded.present[i] ? int64_t{decoded.pixels[i]} : -1;
+    return values;
+}
+
+std::vector<uint8_t> BmpFile(const DibBytes& dib) {
+    BITMAPFILEHEADER f{};
+    f.bfType = 0x4D42;
+    f.bfOffBits = static_cast<DWORD>(sizeof f + dib.info.size());
+    f.bfSize = static_cast<DWORD>(f.bfOffBits + dib.bits.size());
+    std::vector<uint8_t> file(sizeof f);
+    std::memcpy(file.data(), &f, sizeof f);
+    file.insert(file.end(), dib.info.begin(), dib.info.end());
+    file.insert(file.end(), dib.bits.begin(), dib.bits.end());
+    return file;
+}
+
+}  // namespace gdi_test

@@ -1,0 +1,49 @@
+// dib_bytes.h — DIBs built byte by byte for the codec tests, and copies in
+// exactly sized heap blocks so that AddressSanitizer sees any read past them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gdi/dib_codec.h"
+#include "win16/gdi.h"
+
+namespace gdi_test {
+
+struct DibBytes {
+    std::vector<uint8_t> info;  // BITMAPINFOHEADER and colour table
+    std::vector<uint8_t> bits;
+};
+
+// A 40-byte header followed by tableEntries grey entries (entry i = i, i, i).
+DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compression, int tableEntries,
+                 std::vector<uint8_t> bits);
+
+// The header of a DibBytes, to change fields in place.
+BITMAPINFOHEADER& HeaderOf(DibBytes& dib);
+
+// A block of exactly the bytes given.
+struct ExactBlock {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    explicit ExactBlock(const std::vector<uint8_t>& from);
+};
+
+// ParseDib over exact copies of info and bits; the blocks stay alive with the result.
+struct ParsedDib {
+    ExactBlock info, bits;
+    plat::DibInfo dib;
+    bool ok = false;
+    std::string why;
+    ParsedDib(const DibBytes& bytes, UINT colourUse = DIB_RGB_COLORS);
+};
+
+// The decoded picture as values, top row first, -1 where nothing was decoded.
+std::vector<int64_t> Picture(const plat::DecodedDib& decoded);
+
+// A .BMP file image: file header, then the DIB with its bits right after the table.
+std::vector<uint8_t> BmpFile(const DibBytes& dib);
+
+}  // namespace gdi_test

@@ -1,0 +1,99 @@
+// Golden pixels of the DIB decoder: every bit count, both row orders, and the
+// run-length encodings with their escapes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dib_bytes.h"
+
+namespace {
+
+using gdi_test::MakeDib;
+using gdi_test::ParsedDib;
+using gdi_test::Picture;
+
+constexpr int64_t _ = -1;  // a pixel the data never reached
+
+struct DecodeCase {
+    std::string name;
+    int32_t width, height;
+    int bitCount;
+    uint32_t compression;
+    std::vector<uint8_t> bits;
+    std::vector<int64_t> expected;  // top row first
+};
+
+class DecodeTest : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTest, GivesTheGoldenPixels) {
+    const DecodeCase& c = GetParam();
+    int entries = c.bitCount <= 8 ? 1 << c.bitCount : 0;
+    ParsedDib parsed(MakeDib(c.width, c.height, c.bitCount, c.compression, entries, c.bits));
+    ASSERT_TRUE(parsed.ok) << parsed.why;
+    plat::DecodedDib decoded = plat::DecodeDib(parsed.dib);
+    EXPECT_EQ(decoded.width, c.width);
+    EXPECT_EQ(decoded.height, c.height < 0 ? -c.height : c.height);
+    EXPECT_EQ(decoded.indexed, c.bitCount <= 8);
+    EXPECT_EQ(Picture(decoded), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodeTest,
+    testing::Values(
+        // Bottom-up: the first row stored is the bottom row.
+        DecodeCase{"Bpp1", 3, 2, 1, BI_RGB, {0xA0, 0, 0, 0, 0x60, 0, 0, 0}, {0, 1, 1, 1, 0, 1}},
+        DecodeCase{"Bpp4", 3, 2, 4, BI_RGB, {0x12, 0x30, 0, 0, 0xAB, 0xC0, 0, 0}, {10, 11, 12, 1, 2, 3}},
+        DecodeCase{"Bpp8", 5, 1, 8, BI_RGB, {9, 8, 7, 6, 5, 0, 0, 0}, {9, 8, 7, 6, 5}},
+        DecodeCase{"Bpp24", 2, 1, 24, BI_RGB, {0x01, 0x02, 0x03, 0x0A, 0x0B, 0x0C, 0, 0}, {0x030201, 0x0C0B0A}},
+        DecodeCase{"Bpp8TopDown", 2, -2, 8, BI_RGB, {5, 6, 0, 0, 7, 8, 0, 0}, {5, 6, 7, 8}},
+        DecodeCase{"Bpp4TopDown", 3, -2, 4, BI_RGB, {0x12, 0x30, 0, 0, 0xAB, 0xC0, 0, 0}, {1, 2, 3, 10, 11, 12}},
+        // Run, end of line, delta (1, 1) from the start of scan 1, run, end of bitmap.
+        DecodeCase{"Rle8RunsAndDelta", 4, 3, 8, BI_RLE8,
+                   {3, 5, 0, 0, 0, 2, 1, 1, 2, 9, 0, 1},
+                   {_, 9, 9, _, _, _, _, _, 5, 5, 5, _}},
+        // A literal run of three (odd) is padded to a word before the next code.
+        DecodeCase{"Rle8OddLiteral", 4, 1, 8, BI_RLE8, {0, 3, 1, 2, 3, 0, 1, 4, 0, 1}, {1, 2, 3, 4}},
+        DecodeCase{"Rle8EvenLiteral", 5, 1, 8, BI_RLE8, {0, 4, 1, 2, 3, 4, 1, 5, 0, 1}, {1, 2, 3, 4, 5}},
+        // The data ends inside a literal: what exists is drawn, nothing after.
+        DecodeCase{"Rle8EndsEarly", 8, 1, 8, BI_RLE8, {4, 7, 0, 5, 1, 2}, {7, 7, 7, 7, 1, 2, _, _}},
+        DecodeCase{"Rle8RunPastTheRightEdge", 3, 2, 8, BI_RLE8,
+                   {5, 4, 0, 0, 1, 2, 0, 1}, {2, _, _, 4, 4, 4}},
+        DecodeCase{"Rle8DeltaPastTheRightEdge", 3, 2, 8, BI_RLE8,
+                   {0, 2, 255, 0, 1, 5, 0, 0, 1, 6, 0, 1}, {6, _, _, _, _, _}},
+        DecodeCase{"Rle8DeltaPastTheTop", 2, 2, 8, BI_RLE8, {1, 3, 0, 2, 0, 9, 1, 4, 0, 1}, {_, _, 3, _}},
+        DecodeCase{"Rle8NoEndOfBitmap", 2, 2, 8, BI_RLE8, {2, 3}, {_, _, 3, 3}},
+        DecodeCase{"Rle8TopDown", 2, -2, 8, BI_RLE8, {2, 3, 0, 0, 1, 4, 0, 1}, {3, 3, 4, _}},
+        // Runs alternate the two nibbles of their byte.
+        DecodeCase{"Rle4Run", 5, 1, 4, BI_RLE4, {5, 0x12, 0, 1}, {1, 2, 1, 2, 1}},
+        // Three pixels take two bytes (a word): no padding; five take three, padded to four.
+        DecodeCase{"Rle4OddLiterals", 8, 1, 4, BI_RLE4,
+                   {0, 3, 0xAB, 0xC0, 0, 5, 0x12, 0x34, 0x50, 0, 0, 1},
+                   {10, 11, 12, 1, 2, 3, 4, 5}},
+        DecodeCase{"Rle4Delta", 3, 2, 4, BI_RLE4, {0, 2, 2, 1, 1, 0xF0, 0, 1}, {_, _, 15, _, _, _}},
+        DecodeCase{"Rle4EndsEarly", 6, 1, 4, BI_RLE4, {0, 6, 0x12}, {1, 2, _, _, _, _}},
+        DecodeCase{"Rle4RunPastTheRightEdge", 3, 1, 4, BI_RLE4, {7, 0x9A, 0, 1}, {9, 10, 9}}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+// A band's data begins with its first scan; the rest of the picture is absent.
+TEST(DecodeBandTest, PutsTheBandsScansInPlace) {
+    ParsedDib parsed(MakeDib(1, 4, 8, BI_RGB, 256, {7, 0, 0, 0, 8, 0, 0, 0}));
+    ASSERT_TRUE(parsed.ok) << parsed.why;
+    EXPECT_EQ(Picture(plat::DecodeDib(parsed.dib, 1, 2)), (std::vector<int64_t>{_, 8, 7, _}));
+    EXPECT_EQ(Picture(plat::DecodeDib(parsed.dib, 3, 5)), (std::vector<int64_t>{7, _, _, _}));
+    EXPECT_EQ(Picture(plat::DecodeDib(parsed.dib, 4, 1)), (std::vector<int64_t>{_, _, _, _}));
+}
+
+TEST(DecodeTableTest, ReadsTheEntriesThatExist) {
+    gdi_test::DibBytes bytes = MakeDib(1, 1, 8, BI_RGB, 3, {0, 0, 0, 0});
+    gdi_test::HeaderOf(bytes).biClrUsed = 3;
+    ParsedDib rgb(bytes);
+    ASSERT_TRUE(rgb.ok) << rgb.why;
+    ASSERT_EQ(rgb.dib.table.size(), 3u);
+    EXPECT_EQ(rgb.dib.table[2].rgbRed, 2);
+    ParsedDib pal(bytes, DIB_PAL_COLORS);
+    ASSERT_TRUE(pal.ok) << pal.why;
+    // Three two-byte indices in the first six bytes: 00 00, 00 00, 01 01.
+    EXPECT_EQ(pal.dib.paletteIndex, (std::vector<uint16_t>{0x0000, 0x0000, 0x0101}));
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// Picture files: PNG and BMP told apart by content, PNG files written whole or
+// not at all, and clear errors for everything else.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dib_bytes.h"
+#include "gdi/image_io.h"
+#include "png_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::Rgb;
+using plat::RgbImage;
+
+class ImageFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "velkora-image-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        std::ofstream(Path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return Path(name);
+    }
+
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+RgbImage Checkered(int width, int height) {
+    RgbImage image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.pixels.push_back(Rgb{uint8_t(37 * x), uint8_t(91 * y), uint8_t(x ^ y)});
+    return image;
+}
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(ImageFileTest, PngRoundTripIsExactAndEightBitRgb) {
+    RgbImage image = Checkered(7, 3);
+    std::string error;
+    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), image, &error)) << error;
+    std::vector<uint8_t> bytes = FileBytes(Path("out.png"));
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[24], 8);                    // bit depth in IHDR
+    EXPECT_EQ(bytes[25], PNG_COLOR_TYPE_RGB);  // colour type
+    RgbImage back;
+    ASSERT_TRUE(plat::ReadImageFile(Path("out.png"), &back, &error)) << error;
+    EXPECT_EQ(back.width, 7);
+    EXPECT_EQ(back.height, 3);
+    EXPECT_EQ(back.pixels, image.pixels);
+}
+
+TEST_F(ImageFileTest, WritingReplacesTheFileAndLeavesNothingElse) {
+    std::string error;
+    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), Checkered(2, 2), &error)) << error;
+    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), Checkered(3, 1), &error)) << error;
+    RgbImage back;
+    ASSERT_TRUE(plat::ReadImageFile(Path("out.png"), &back, &error)) << error;
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.png"});
+}
+
+TEST_F(ImageFileTest, AFailedWriteKeepsTheOldFile) {
+    std::string error;
+    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), Checkered(2, 2), &error)) << error;
+    std::vector<uint8_t> before = FileBytes(Path("out.png"));
+    RgbImage malformed{4, 4, std::vector<Rgb>(3)};
+    EXPECT_FALSE(plat::WritePngFile(Path("out.png"), malformed, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(FileBytes(Path("out.png")), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.png"});
+}
+
+TEST_F(ImageFileTest, WritingIntoAMissingDirectoryFails) {
+    std::string error;
+    EXPECT_FALSE(plat::WritePngFile(Path("no/such/out.png"), Checkered(1, 1), &error));
+    EXPECT_NE(error.find("no/such/out.png"), std::string::npos) << error;
+    EXPECT_TRUE(Entries().empty());
+}
+
+// A .BMP named .png is still read as a bitmap: the content decides.
+TEST_F(ImageFileTest, BmpIsReadByItsContent) {
+    gdi_test::DibBytes dib = gdi_test::MakeDib(2, 2, 8, BI_RGB, 256, {10, 20, 0, 0, 30, 40, 0, 0});
+    std::string path = Write("picture.png", gdi_test::BmpFile(dib));
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;
+    EXPECT_EQ(image.pixels, (std::vector<Rgb>{{30, 30, 30}, {40, 40, 40}, {10, 10, 10}, {20, 20, 20}}));
+}
+
+TEST_F(ImageFileTest, PngIsReadByItsContent) {
+    gdi_test::PngSpec spec;
+    spec.colourType = PNG_COLOR_TYPE_RGB;
+    spec.rows = {{4, 5, 6}};
+    std::string path = Write("picture.bmp", gdi_test::EncodePng(spec));
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;
+    EXPECT_EQ(image.pixels, (std::vector<Rgb>{Rgb{4, 5, 6}}));
+}
+
+TEST_F(ImageFileTest, RunLengthGapsAreBlack) {
+    gdi_test::DibBytes dib = gdi_test::MakeDib(2, 1, 8, BI_RLE8, 256, {1, 200, 0, 1});
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(plat::ReadImageFile(Write("rle.bmp", gdi_test::BmpFile(dib)), &image, &error)) << error;
+    EXPECT_EQ(image.pixels, (std::vector<Rgb>{{200, 200, 200}, {0, 0, 0}}));
+}
+
+struct BadFileCase {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    std::string errorPart;
+};
+
+std::vector<uint8_t> BmpWithOffset(uint32_t offset) {
+    std::vector<uint8_t> file = gdi_test::BmpFile(gdi_test::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0}));
+    std::memcpy(&file[10], &offset, 4);
+    return file;
+}
+
+std::vector<uint8_t> CutBmp() {
+    std::vector<uint8_t> file = gdi_test::BmpFile(gdi_test::MakeDib(2, 2, 24, BI_RGB, 0, std::vector<uint8_t>(16, 9)));
+    file.resize(file.size() - 1);
+    return file;
+}
+
+std::vector<uint8_t> CoreHeaderBmp() {
+    gdi_test::DibBytes dib = gdi_test::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0});
+    gdi_test::HeaderOf(dib).biSize = 12;
+    return gdi_test::BmpFile(dib);
+}
+
+class BadImageFileTest : public ImageFileTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadImageFileTest, IsAnErrorNamingTheFile) {
+    std::string path = Write("bad", GetParam().bytes);
+    RgbImage image;
+    std::string error;
+    EXPECT_FALSE(plat::ReadImageFile(path, &image, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().errorPart), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadImageFileTest,
+    testing::Values(BadFileCase{"Empty", {}, "not a PNG or BMP"},
+                    BadFileCase{"Text", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or BMP"},
+                    BadFileCase{"BmpHeaderOnly", {'B', 'M', 0, 0, 0, 0}, "too short"},
+                    BadFileCase{"PixelOffsetPastTheEnd", BmpWithOffset(1000), "outside the file"},
+                    BadFileCase{"PixelOffsetInsideTheHeader", BmpWithOffset(20), "outside the file"},
+                    BadFileCase{"RowsCutShort", CutBmp(), "cut short"},
+                    BadFileCase{"CoreHeader", CoreHeaderBmp(), "header size 12"},
+                    BadFileCase{"PngCutShort",
+                                std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13},
+                                "PNG"}),
+    [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+TEST_F(ImageFileTest, MissingFilesDirectoriesAndPipesAreErrors) {
+    RgbImage image;
+    std::string error;
+    EXPECT_FALSE(plat::ReadImageFile(Path("missing.png"), &image, &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_FALSE(plat::ReadImageFile(dir_.string(), &image, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(plat::ReadImageFile(Path("pipe"), &image, &error));  // and does not wait for a writer
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
+}  // namespace

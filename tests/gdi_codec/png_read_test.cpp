@@ -1,0 +1,151 @@
+// The PNG reader: every colour type and depth to 8-bit RGB, transparency on
+// black, and clean errors for damaged or oversized files.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <string>
+
+#include "gdi/image_io.h"
+#include "png_fixture.h"
+
+namespace {
+
+using gdi_test::EncodePng;
+using gdi_test::PngSpec;
+using plat::Rgb;
+
+struct ColourTypeCase {
+    std::string name;
+    PngSpec spec;
+    std::vector<Rgb> expected;
+};
+
+PngSpec Spec(int width, int colourType, int bitDepth, std::vector<uint8_t> row) {
+    PngSpec s;
+    s.width = width;
+    s.colourType = colourType;
+    s.bitDepth = bitDepth;
+    s.rows = {std::move(row)};
+    return s;
+}
+
+PngSpec WithPalette(PngSpec s, std::vector<uint8_t> palette, std::vector<uint8_t> alpha = {}) {
+    s.palette = std::move(palette);
+    s.paletteAlpha = std::move(alpha);
+    return s;
+}
+
+Rgb Grey(uint8_t v) { return Rgb{v, v, v}; }
+
+class PngColourTypeTest : public testing::TestWithParam<ColourTypeCase> {};
+
+TEST_P(PngColourTypeTest, ReadsAsEightBitRgb) {
+    std::vector<uint8_t> file = EncodePng(GetParam().spec);
+    plat::RgbImage image;
+    std::string error;
+    ASSERT_TRUE(plat::ReadPngMemory(file.data(), file.size(), &image, &error)) << error;
+    EXPECT_EQ(image.width, GetParam().spec.width);
+    EXPECT_EQ(image.height, 1);
+    EXPECT_EQ(image.pixels, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourTypes, PngColourTypeTest,
+    testing::Values(
+        ColourTypeCase{"Grey1", Spec(2, PNG_COLOR_TYPE_GRAY, 1, {0x40}), {Grey(0), Grey(255)}},
+        ColourTypeCase{"Grey2", Spec(4, PNG_COLOR_TYPE_GRAY, 2, {0x1B}), {Grey(0), Grey(85), Grey(170), Grey(255)}},
+        ColourTypeCase{"Grey4", Spec(2, PNG_COLOR_TYPE_GRAY, 4, {0x1F}), {Grey(17), Grey(255)}},
+        ColourTypeCase{"Grey8", Spec(1, PNG_COLOR_TYPE_GRAY, 8, {0x80}), {Grey(128)}},
+        ColourTypeCase{"Grey16", Spec(1, PNG_COLOR_TYPE_GRAY, 16, {0x80, 0x80}), {Grey(128)}},
+        // Alpha is composited on black.
+        ColourTypeCase{"GreyAlpha8", Spec(2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 128, 50, 255}), {Grey(100), Grey(50)}},
+        ColourTypeCase{"GreyAlpha16", Spec(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80}), {Grey(128)}},
+        ColourTypeCase{"Rgb8", Spec(1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}), {Rgb{1, 2, 3}}},
+        ColourTypeCase{"Rgb16", Spec(1, PNG_COLOR_TYPE_RGB, 16, {0xFF, 0xFF, 0, 0, 0x80, 0x80}), {Rgb{255, 0, 128}}},
+        ColourTypeCase{"Rgba8", Spec(2, PNG_COLOR_TYPE_RGBA, 8, {255, 0, 0, 0, 10, 20, 30, 255}),
+                       {Rgb{0, 0, 0}, Rgb{10, 20, 30}}},
+        ColourTypeCase{"Rgba16", Spec(1, PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF}),
+                       {Rgb{255, 0, 0}}},
+        ColourTypeCase{"Palette1", WithPalette(Spec(3, PNG_COLOR_TYPE_PALETTE, 1, {0x40}), {9, 8, 7, 1, 2, 3}),
+                       {Rgb{9, 8, 7}, Rgb{1, 2, 3}, Rgb{9, 8, 7}}},
+        ColourTypeCase{"Palette2", WithPalette(Spec(2, PNG_COLOR_TYPE_PALETTE, 2, {0xB0}), {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3}),
+                       {Grey(2), Grey(3)}},
+        ColourTypeCase{"Palette4Transparent",
+                       WithPalette(Spec(2, PNG_COLOR_TYPE_PALETTE, 4, {0x01}), {9, 8, 7, 1, 2, 3}, {255, 0}),
+                       {Rgb{9, 8, 7}, Rgb{0, 0, 0}}},
+        ColourTypeCase{"Palette8", WithPalette(Spec(2, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}), {9, 8, 7, 1, 2, 3}),
+                       {Rgb{1, 2, 3}, Rgb{9, 8, 7}}}),
+    [](const testing::TestParamInfo<ColourTypeCase>& info) { return info.param.name; });
+
+PngSpec Gradient(int width, int height, bool interlaced) {
+    PngSpec s;
+    s.width = width;
+    s.height = height;
+    s.colourType = PNG_COLOR_TYPE_RGB;
+    s.interlaced = interlaced;
+    for (int y = 0; y < height; ++y) {
+        std::vector<uint8_t> row;
+        for (int x = 0; x < width; ++x) row.insert(row.end(), {uint8_t(x * 20), uint8_t(y * 30), uint8_t(x + y)});
+        s.rows.push_back(row);
+    }
+    return s;
+}
+
+std::vector<Rgb> GradientPixels(int width, int height) {
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(Rgb{uint8_t(x * 20), uint8_t(y * 30), uint8_t(x + y)});
+    return pixels;
+}
+
+TEST(PngReadTest, InterlacedImagesAreReadWhole) {
+    std::vector<uint8_t> file = EncodePng(Gradient(9, 7, true));
+    plat::RgbImage image;
+    std::string error;
+    ASSERT_TRUE(plat::ReadPngMemory(file.data(), file.size(), &image, &error)) << error;
+    EXPECT_EQ(image.pixels, GradientPixels(9, 7));
+}
+
+// Every cut of a file, anywhere before its last byte, is an error.
+TEST(PngReadTest, EveryTruncationIsAnError) {
+    std::vector<uint8_t> file = EncodePng(Gradient(6, 5, true));
+    for (size_t n = 0; n < file.size(); ++n) {
+        std::vector<uint8_t> cut(file.begin(), file.begin() + n);
+        plat::RgbImage image;
+        std::string error;
+        EXPECT_FALSE(plat::ReadPngMemory(cut.data(), cut.size(), &image, &error)) << n;
+        EXPECT_FALSE(error.empty()) << n;
+    }
+}
+
+TEST(PngReadTest, DamagedDataIsAnError) {
+    std::vector<uint8_t> file = EncodePng(Gradient(6, 5, false));
+    for (size_t at : {size_t{20}, file.size() / 2, file.size() - 14}) {
+        std::vector<uint8_t> damaged = file;
+        damaged[at] ^= 0x5A;
+        plat::RgbImage image;
+        std::string error;
+        EXPECT_FALSE(plat::ReadPngMemory(damaged.data(), damaged.size(), &image, &error)) << at;
+        EXPECT_NE(error.find("PNG"), std::string::npos) << error;
+    }
+}
+
+TEST(PngReadTest, OversizedImagesAreRefusedBeforeAllocating) {
+    PngSpec wide = Spec(plat::kMaxImageSide + 1, PNG_COLOR_TYPE_GRAY, 1,
+                        std::vector<uint8_t>((plat::kMaxImageSide + 8) / 8, 0));
+    std::vector<uint8_t> file = EncodePng(wide);
+    plat::RgbImage image;
+    std::string error;
+    EXPECT_FALSE(plat::ReadPngMemory(file.data(), file.size(), &image, &error));
+    EXPECT_NE(error.find("16384"), std::string::npos) << error;
+}
+
+TEST(PngReadTest, OtherBytesAreNotAPng) {
+    const uint8_t text[] = "hello, world";
+    plat::RgbImage image;
+    std::string error;
+    EXPECT_FALSE(plat::ReadPngMemory(text, sizeof text, &image, &error));
+    EXPECT_EQ(error, "not a PNG image");
+}
+
+}  // namespace
