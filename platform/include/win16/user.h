@@ -101,6 +101,9 @@
 #define KEY_CHAR_FROM_LPARAM(l) ((BYTE)(((DWORD)(l) >> 16) & 0xFF))
 // Bit 29 of lParam: the Alt key was down.
 #define KF_ALTDOWN_LPARAM 0x20000000L
+// Bit 25 of lParam (reserved in Windows): the Shift key was down; the dialog
+// manager needs it for Shift+Tab.
+#define KF_SHIFTDOWN_LPARAM 0x02000000L
 
 // ---- Window classes and windows ----------------------------------------------
 #define CS_VREDRAW 0x0001
