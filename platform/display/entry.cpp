@@ -1,6 +1,5 @@
 // entry.cpp — the process entry: brings the platform up, takes the instance,
 // calls the program's WINMAIN with the command tail, and ends with its result.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,7 @@ int main(int argc, char** argv) {
     if (status >= 0) return status;
 
     HINSTANCE hInstance = 0, hPrevInstance = 0;
-    if (!plat::StartInstance(&hInstance, &hPrevInstance)) {
-        std::fprintf(stderr, "velkora: cannot start the program's instance\n");
+    if (!plat::StartInstance(&hInstance, &hPrevInstance)) {  // it has said why
         plat::FinishPlatform();
         return 1;
     }
