@@ -276,6 +276,7 @@ LRESULT DefDlgProc(HWND hwndDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 #define LB_SETCURSEL (WM_USER + 7)
 #define LB_GETCURSEL (WM_USER + 9)
 #define LB_GETTEXT (WM_USER + 10)
+#define LB_GETTEXTLEN (WM_USER + 11)  // the length LB_GETTEXT needs, terminator not counted
 #define LB_GETCOUNT (WM_USER + 12)
 #define LBN_SELCHANGE 1
 #define LBN_DBLCLK 2
