@@ -1,0 +1,27 @@
+// display_mirror.cpp — what the back end learns about top-level windows.
+#include "display/display.h"
+#include "user/window_manager.h"
+#include "user/window_tree.h"
+#include "win16/user.h"
+
+namespace plat {
+
+void ReportWindowShown(HWND hwnd) {
+    const Window* w = GetWindowPtr(hwnd);
+    if (!w || !w->visible || !IsTopLevel(*w)) return;
+    TopLevelWindow shown;
+    shown.hwnd = hwnd;
+    shown.owner = w->owner;
+    shown.rect = w->rect;
+    shown.caption = w->text;
+    shown.hasCaption = (w->style & WS_CAPTION) == WS_CAPTION;
+    shown.systemModal = GetSystemModalWindow() == hwnd;
+    Box frame = ToBox(w->rect);
+    Box screen = ScreenBox();
+    bool coversScreen = frame.left <= screen.left && frame.top <= screen.top && frame.right >= screen.right &&
+                        frame.bottom >= screen.bottom;
+    shown.fullScreenPopup = (w->style & WS_POPUP) && !shown.hasCaption && coversScreen;
+    TheDisplay().WindowShown(shown);
+}
+
+}  // namespace plat
