@@ -33,9 +33,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path root = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(root / "tiles", ec);
-    std::filesystem::create_directories(root / "icon", ec);
+    for (const char* folder : {"tiles", "icon"}) {
+        std::error_code ec;
+        std::filesystem::create_directories(root / folder, ec);
+        if (ec) {
+            std::fprintf(stderr, "velkora-tilegen: cannot make %s: %s\n", (root / folder).c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
 
     const tilegen::Canvas tiles[] = {
         tilegen::Tangle(0),           tilegen::Tangle(1),         tilegen::Tangle(2), tilegen::Ornament(),
