@@ -1,0 +1,41 @@
+// config_run.cpp — reading back what the configuration dialog showed and wrote.
+#include "config_run.h"
+
+#include <sstream>
+
+namespace vtest {
+
+std::map<int, int> BoxStates(const SaverRun& run) {
+    std::map<int, int> states;
+    for (const std::string& line : run.Events()) {
+        std::istringstream in(line);
+        std::string word;
+        int id, state;
+        if (in >> word && word == "check" && in >> id >> state) states[id] = state;
+    }
+    return states;
+}
+
+std::map<std::string, std::string> Section(const std::string& ini, const std::string& section) {
+    std::map<std::string, std::string> keys;
+    std::istringstream in(ini);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            inside = line == "[" + section + "]";
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (inside && eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return keys;
+}
+
+std::map<std::string, std::string> DefaultSettings() {
+    return {{"PWProtected", "0"}, {"BitMap", ""},  {"UseDeskTop", "1"}, {"UseBitMap", "0"},
+            {"UseBoth", "0"},     {"Reverse", "0"}, {"Magnify", "0"},    {"Aspect", "0"},
+            {"Random", "0"},      {"Pattern", "0"}, {"Default", "1"}};
+}
+
+}  // namespace vtest
