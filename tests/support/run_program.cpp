@@ -1,6 +1,7 @@
 // run_program.cpp — spawning programs under test.
 #include "run_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
