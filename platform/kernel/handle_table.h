@@ -15,6 +15,7 @@
 namespace plat {
 
 enum class HandleKind : uint16_t {
+    File = 0,  // HFILE: tag 0 keeps the handles positive as int16_t
     Window = 1,
     DC = 2,
     GdiObject = 3,

@@ -1,0 +1,87 @@
+// posix_file.cpp — descriptors, regular-file opens, complete reads and writes.
+#include "kernel/posix_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.Release();
+    }
+    return *this;
+}
+
+UniqueFd::~UniqueFd() { Close(); }
+
+int UniqueFd::Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+bool UniqueFd::Close() {
+    if (fd_ < 0) return true;
+    int fd = Release();
+    return ::close(fd) == 0;
+}
+
+UniqueFd OpenRegularFile(const char* path, int accessMode) {
+    // Non-blocking for the open only: opening a FIFO would otherwise wait for
+    // a writer that never comes.
+    UniqueFd fd(::open(path, accessMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.Valid()) return fd;
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0) return UniqueFd();
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return UniqueFd();
+    }
+    int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return UniqueFd();
+    return fd;
+}
+
+long long ReadFully(int fd, void* buffer, size_t count) {
+    char* at = static_cast<char*>(buffer);
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::read(fd, at + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
+bool ReadToEnd(int fd, size_t limit, std::string& out) {
+    constexpr size_t kChunk = 64 * 1024;
+    out.clear();
+    for (;;) {
+        size_t had = out.size();
+        out.resize(had + kChunk);
+        long long n = ReadFully(fd, out.data() + had, kChunk);
+        if (n < 0) return false;
+        out.resize(had + static_cast<size_t>(n));
+        if (out.size() > limit) return false;
+        if (static_cast<size_t>(n) < kChunk) return true;
+    }
+}
+
+bool WriteFully(int fd, const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+// posix_file.h — the few POSIX file steps that KERNEL's files, profiles and
+// instance lock share: an owned descriptor, opening only regular files, and
+// reads and writes that finish what they start.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace plat {
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : fd_(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd();
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    int Release();
+    // Closes now; false when close reports an error (a write that did not land).
+    bool Close();
+
+private:
+    int fd_;
+};
+
+// Opens path with the access mode (O_RDONLY, O_WRONLY or O_RDWR) and
+// close-on-exec, refusing anything but a regular file (errno EINVAL) so that
+// a FIFO or device named by a setting cannot block or surprise the caller.
+UniqueFd OpenRegularFile(const char* path, int accessMode);
+
+// Reads the whole rest of fd into out; false on a read error or when it holds
+// more than limit bytes.
+bool ReadToEnd(int fd, size_t limit, std::string& out);
+
+// Reads up to count bytes, fewer only at the end of the file; -1 on error.
+long long ReadFully(int fd, void* buffer, size_t count);
+
+// Writes all of data; false on any error (a full disk, a file size limit).
+bool WriteFully(int fd, const char* data, size_t size);
+
+}  // namespace plat

@@ -1,0 +1,122 @@
+// profile.cpp — the private-profile calls over real files.
+//
+// Every call reads the file afresh and a write replaces it at once, so two
+// programs (or a user's editor) never see a half-written profile. Failures
+// come back as the defaults or FALSE; nothing throws out of these calls.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "kernel/profile_file.h"
+#include "kernel/profile_text.h"
+#include "kernel/windows_directory.h"
+#include "win16/kernel.h"
+
+namespace {
+
+// The profile's text, empty when the file is missing or unreadable.
+std::string ReadText(LPCSTR lpszFilename) {
+    std::string text;
+    if (lpszFilename && *lpszFilename) plat::ReadProfileFile(plat::WindowsPath(lpszFilename), text);
+    return text;
+}
+
+// Copies text cut at a NUL and at cb - 1 characters, terminated; the count copied.
+int16_t CopyBounded(std::string_view text, LPSTR buffer, int16_t cb) {
+    size_t n = std::min({text.size(), text.find('\0'), static_cast<size_t>(cb - 1)});
+    std::copy_n(text.data(), n, buffer);
+    buffer[n] = '\0';
+    return static_cast<int16_t>(n);
+}
+
+// Windows 3.1's list for a NULL key: each key NUL-terminated, an extra NUL at
+// the end. When it does not fit, the last key is cut so that the buffer ends
+// in two NULs, and the count is cb - 2.
+int16_t CopyKeyList(const std::vector<std::string_view>& keys, LPSTR buffer, int16_t cb) {
+    std::string list;
+    for (std::string_view key : keys) list.append(key.substr(0, key.find('\0'))).push_back('\0');
+    if (list.size() + 1 <= static_cast<size_t>(cb)) {
+        std::memcpy(buffer, list.data(), list.size());
+        buffer[list.size()] = '\0';
+        return static_cast<int16_t>(list.size());
+    }
+    if (cb < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(buffer, list.data(), static_cast<size_t>(cb - 2));
+    buffer[cb - 2] = '\0';
+    buffer[cb - 1] = '\0';
+    return static_cast<int16_t>(cb - 2);
+}
+
+// The edit a write asks for, applied to text; false when it cannot be made.
+// changed tells whether text now differs from the file.
+bool ApplyWrite(std::string& text, LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, bool& changed) {
+    changed = true;
+    if (!lpszEntry) {
+        changed = plat::RemoveProfileSection(text, lpszSection);
+    } else if (!lpszString) {
+        changed = plat::RemoveProfileKey(text, lpszSection, lpszEntry);
+    } else if (plat::IsWritableProfileEntry(lpszSection, lpszEntry, lpszString)) {
+        plat::SetProfileValue(text, lpszSection, lpszEntry, lpszString);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool InWindowsDirectory(LPCSTR lpszFilename) { return std::strchr(lpszFilename, '/') == nullptr; }
+
+}  // namespace
+
+// A missing key or an empty value gives the default; the result is the
+// 16-bit pattern of the integer, so -5 comes back as 65531, as on Windows.
+UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int16_t iDefault, LPCSTR lpszFilename) {
+    if (!lpszSection || !lpszEntry) return static_cast<UINT>(iDefault);
+    try {
+        std::string text = ReadText(lpszFilename);
+        auto value = plat::FindProfileValue(text, lpszSection, lpszEntry);
+        if (!value || value->empty()) return static_cast<UINT>(iDefault);
+        return static_cast<UINT>(plat::ProfileInteger(*value));
+    } catch (const std::bad_alloc&) {
+        return static_cast<UINT>(iDefault);
+    }
+}
+
+// A key that is there with an empty value gives "", not the default.
+int16_t GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
+                                int16_t cbReturnBuffer, LPCSTR lpszFilename) {
+    if (!lpszReturnBuffer || cbReturnBuffer <= 0) return 0;
+    std::string_view fallback = lpszDefault ? lpszDefault : "";
+    try {
+        std::string text = lpszSection ? ReadText(lpszFilename) : std::string();
+        if (lpszSection && !lpszEntry) return CopyKeyList(plat::ProfileKeys(text, lpszSection), lpszReturnBuffer, cbReturnBuffer);
+        auto value = lpszSection ? plat::FindProfileValue(text, lpszSection, lpszEntry) : std::nullopt;
+        return CopyBounded(value.value_or(fallback), lpszReturnBuffer, cbReturnBuffer);
+    } catch (const std::bad_alloc&) {
+        return CopyBounded(fallback, lpszReturnBuffer, cbReturnBuffer);
+    }
+}
+
+// A NULL value deletes the key, a NULL key the whole section. A file that
+// cannot be read is never replaced, and a failed write leaves it as it was.
+BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename) {
+    if (!lpszSection || !lpszFilename || !*lpszFilename) return FALSE;
+    try {
+        const std::string path = plat::WindowsPath(lpszFilename);
+        if (path.empty()) return FALSE;
+        std::string text;
+        plat::ProfileRead read = plat::ReadProfileFile(path, text);
+        if (read == plat::ProfileRead::Failed) return FALSE;
+        bool changed = false;
+        if (!ApplyWrite(text, lpszSection, lpszEntry, lpszString, changed)) return FALSE;
+        if (!changed) return TRUE;
+        if (read == plat::ProfileRead::Missing && InWindowsDirectory(lpszFilename) && !plat::MakeWindowsDirectory()) {
+            return FALSE;
+        }
+        return plat::ReplaceProfileFile(path, text) ? TRUE : FALSE;
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
+}

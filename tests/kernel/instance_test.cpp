@@ -1,0 +1,90 @@
+// instance_test.cpp — the instance lock that tells a second run, and
+// procedure instances.
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "kernel/instance.h"
+#include "kernel/live_handles.h"
+#include "kernel_test_dir.h"
+#include "win16.h"
+
+namespace {
+
+// 0 when StartInstance worked and saw another run exactly when expected.
+int StartAndCheck(bool expectPrevious) {
+    HINSTANCE hInstance = 0, hPrevInstance = 0;
+    if (!plat::StartInstance(&hInstance, &hPrevInstance) || hInstance == 0) return 2;
+    return (hPrevInstance != 0) == expectPrevious ? 0 : 1;
+}
+
+// A run that holds the lock until it is killed.
+pid_t StartHolder() {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        HINSTANCE h = 0, prev = 0;
+        char ok = plat::StartInstance(&h, &prev) && prev == 0 ? 'y' : 'n';
+        (void)!write(ready[1], &ok, 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char ok = 'n';
+    (void)!read(ready[0], &ok, 1);
+    close(ready[0]);
+    return ok == 'y' ? pid : -1;
+}
+
+TEST(InstanceTest, TheFirstRunHasNoPreviousInstance) {
+    const std::string dir = ktest::UseTempWindowsDir();
+    EXPECT_EQ(StartAndCheck(false), 0);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/velkora.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_NE(plat::LiveHandleReport().find("instances=1"), std::string::npos) << plat::LiveHandleReport();
+}
+
+TEST(InstanceTest, ASecondProcessSeesThePreviousInstance) {
+    ktest::UseTempWindowsDir();
+    ASSERT_EQ(StartAndCheck(false), 0);
+    EXPECT_EQ(ktest::RunInChild([] { return StartAndCheck(true); }), 0);
+}
+
+TEST(InstanceTest, AKilledHolderLeavesTheLockFree) {
+    ktest::UseTempWindowsDir();
+    pid_t holder = StartHolder();
+    ASSERT_GT(holder, 0);
+    EXPECT_EQ(ktest::RunInChild([] { return StartAndCheck(true); }), 0);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(StartAndCheck(false), 0);
+}
+
+TEST(InstanceTest, AnUnusableWindowsDirectoryIsReported) {
+    const std::string file = ktest::UseTempWindowsDir() + "/plain";
+    ASSERT_EQ(close(creat(file.c_str(), 0600)), 0);
+    setenv("VELKORA_WINDIR", (file + "/sub").c_str(), 1);
+    HINSTANCE h = 1, prev = 1;
+    EXPECT_FALSE(plat::StartInstance(&h, &prev));
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(prev, 0);
+}
+
+void SomeProcedure() {}
+
+TEST(ProcInstanceTest, TheThunkIsTheProcedureAndIsCountedUntilFreed) {
+    FARPROC thunk = MakeProcInstance(SomeProcedure, 0);
+    EXPECT_EQ(thunk, SomeProcedure);
+    EXPECT_NE(plat::LiveHandleReport().find("procedure thunks=1"), std::string::npos);
+    FreeProcInstance(thunk);
+    FreeProcInstance(thunk);  // a second free changes nothing
+    EXPECT_NE(plat::LiveHandleReport().find("procedure thunks=0"), std::string::npos);
+    EXPECT_EQ(MakeProcInstance(nullptr, 0), nullptr);
+}
+
+}  // namespace

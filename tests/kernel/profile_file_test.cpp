@@ -1,0 +1,152 @@
+// profile_file_test.cpp — a profile's file on disk: modes, atomic
+// replacement, and writes that fail without harming the old file.
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "kernel_test_dir.h"
+#include "run_program.h"
+#include "win16.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIni = "CONTROL.INI";
+const std::string kOld = "; mine\n[ScreenSaver]\nPassword=OLD\n";
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// Every name in dir: no temporary file may be left behind.
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ProfileFileTest, NewDirectoryIs0700AndNewFile0600) {
+    const std::string windir = vtest::MakeTempDir() + "/config/velkora";
+    setenv("VELKORA_WINDIR", windir.c_str(), 1);
+    umask(022);
+    ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "X", kIni));
+    EXPECT_EQ(ModeOf(windir), 0700u);
+    EXPECT_EQ(ModeOf(windir + "/" + kIni), 0600u);
+    EXPECT_EQ(Names(windir), std::vector<std::string>{kIni});
+}
+
+TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
+    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string path = dir + "/" + kIni;
+    vtest::WriteFile(path, kOld);
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(Names(dir), std::vector<std::string>{kIni});
+}
+
+TEST(ProfileFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string real = vtest::MakeTempDir() + "/real.ini";
+    vtest::WriteFile(real, kOld);
+    fs::create_symlink(real, dir + "/" + kIni);
+    ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
+    EXPECT_TRUE(fs::is_symlink(dir + "/" + kIni));
+    EXPECT_EQ(vtest::ReadFile(real), "; mine\n[ScreenSaver]\nPassword=NEW\n");
+}
+
+// A write that cannot be made returns FALSE and leaves the old file whole,
+// with no temporary file beside it. Each runs in a child, whose limits and
+// privileges end with it.
+class FailingWriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = ktest::UseTempWindowsDir();
+        path = dir + "/" + kIni;
+        vtest::WriteFile(path, kOld);
+    }
+
+    // before runs in the child first; a non-zero result of it fails the test.
+    void WriteInChild(const std::function<int()>& before, ktest::Privileges privileges) {
+        status = ktest::RunInChild(
+            [&] {
+                if (int problem = before()) return problem;
+                return WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni) ? 1 : 0;
+            },
+            privileges);
+    }
+
+    // Once the test has undone its obstacle, so that the file can be read.
+    void ExpectOldFileWhole() {
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(vtest::ReadFile(path), kOld);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{kIni});
+    }
+
+    std::string dir, path;
+    int status = -1;
+};
+
+TEST_F(FailingWriteTest, ReadOnlyDirectory) {
+    chmod(dir.c_str(), 0500);
+    WriteInChild([] { return 0; }, ktest::Privileges::Dropped);
+    chmod(dir.c_str(), 0700);
+    ExpectOldFileWhole();
+}
+
+// A full disk, as far as the writer can tell: the file size limit stops the
+// temporary file short.
+TEST_F(FailingWriteTest, FullDisk) {
+    WriteInChild(
+        [] {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{16, 16};
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 2;
+        },
+        ktest::Privileges::Kept);
+    ExpectOldFileWhole();
+}
+
+// Rewriting what could not be read would lose it.
+TEST_F(FailingWriteTest, UnreadableFile) {
+    chmod(path.c_str(), 0200);
+    WriteInChild(
+        [] {
+            char buf[8];
+            GetPrivateProfileString("ScreenSaver", "Password", "dflt", buf, sizeof buf, kIni);
+            return std::string(buf) == "dflt" ? 0 : 2;
+        },
+        ktest::Privileges::Dropped);
+    chmod(path.c_str(), 0600);
+    ExpectOldFileWhole();
+}
+
+// A FIFO or a directory under the profile's name is refused at once.
+TEST(ProfileFileTest, NotARegularFileReadsAsDefaultsAndIsNotReplaced) {
+    const std::string dir = ktest::UseTempWindowsDir();
+    ASSERT_EQ(mkfifo((dir + "/fifo.ini").c_str(), 0600), 0);
+    fs::create_directory(dir + "/dir.ini");
+    for (const char* name : {"fifo.ini", "dir.ini"}) {
+        EXPECT_EQ(GetPrivateProfileInt("S", "K", 3, name), 3u) << name;
+        EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", name)) << name;
+    }
+}
+
+TEST(ProfileFileTest, AProfileInAMissingDirectoryIsNotCreated) {
+    ktest::UseTempWindowsDir();
+    const std::string path = vtest::MakeTempDir() + "/missing/own.ini";
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", path.c_str()));
+    EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
