@@ -69,6 +69,7 @@ struct DeviceContext {
     std::vector<RECT> clip;     // visible parts, in target coordinates; empty: nothing visible
     HBITMAP bitmap = 0;         // memory DCs: the selected bitmap
     HPALETTE palette = 0;       // the selected logical palette (0: the default palette)
+    bool paletteBackground = false;  // selected with SelectPalette(..., TRUE): realized as a background palette
     HBRUSH brush = 0;
     HPEN pen = 0;
     HFONT font = 0;
