@@ -50,23 +50,17 @@ int16_t CopyKeyList(const std::vector<std::string_view>& keys, LPSTR buffer, int
     return static_cast<int16_t>(cb - 2);
 }
 
-// The edit a write asks for, applied to text; false when it cannot be made.
-// changed tells whether text now differs from the file.
-bool ApplyWrite(std::string& text, LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, bool& changed) {
-    changed = true;
-    if (!lpszEntry) {
-        changed = plat::RemoveProfileSection(text, lpszSection);
-    } else if (!lpszString) {
-        changed = plat::RemoveProfileKey(text, lpszSection, lpszEntry);
-    } else if (plat::IsWritableProfileEntry(lpszSection, lpszEntry, lpszString)) {
-        plat::SetProfileValue(text, lpszSection, lpszEntry, lpszString);
-    } else {
-        return false;
-    }
-    return true;
-}
+enum class Edit { Refused, Unchanged, Changed };
 
-bool InWindowsDirectory(LPCSTR lpszFilename) { return std::strchr(lpszFilename, '/') == nullptr; }
+// The edit a write asks for, applied to text.
+Edit ApplyWrite(std::string& text, LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString) {
+    auto changedIf = [](bool removed) { return removed ? Edit::Changed : Edit::Unchanged; };
+    if (!lpszEntry) return changedIf(plat::RemoveProfileSection(text, lpszSection));
+    if (!lpszString) return changedIf(plat::RemoveProfileKey(text, lpszSection, lpszEntry));
+    if (!plat::IsWritableProfileEntry(lpszSection, lpszEntry, lpszString)) return Edit::Refused;
+    plat::SetProfileValue(text, lpszSection, lpszEntry, lpszString);
+    return Edit::Changed;
+}
 
 }  // namespace
 
@@ -89,10 +83,11 @@ int16_t GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lps
                                 int16_t cbReturnBuffer, LPCSTR lpszFilename) {
     if (!lpszReturnBuffer || cbReturnBuffer <= 0) return 0;
     std::string_view fallback = lpszDefault ? lpszDefault : "";
+    if (!lpszSection) return CopyBounded(fallback, lpszReturnBuffer, cbReturnBuffer);
     try {
-        std::string text = lpszSection ? ReadText(lpszFilename) : std::string();
-        if (lpszSection && !lpszEntry) return CopyKeyList(plat::ProfileKeys(text, lpszSection), lpszReturnBuffer, cbReturnBuffer);
-        auto value = lpszSection ? plat::FindProfileValue(text, lpszSection, lpszEntry) : std::nullopt;
+        std::string text = ReadText(lpszFilename);
+        if (!lpszEntry) return CopyKeyList(plat::ProfileKeys(text, lpszSection), lpszReturnBuffer, cbReturnBuffer);
+        auto value = plat::FindProfileValue(text, lpszSection, lpszEntry);
         return CopyBounded(value.value_or(fallback), lpszReturnBuffer, cbReturnBuffer);
     } catch (const std::bad_alloc&) {
         return CopyBounded(fallback, lpszReturnBuffer, cbReturnBuffer);
@@ -109,12 +104,10 @@ BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
         std::string text;
         plat::ProfileRead read = plat::ReadProfileFile(path, text);
         if (read == plat::ProfileRead::Failed) return FALSE;
-        bool changed = false;
-        if (!ApplyWrite(text, lpszSection, lpszEntry, lpszString, changed)) return FALSE;
-        if (!changed) return TRUE;
-        if (read == plat::ProfileRead::Missing && InWindowsDirectory(lpszFilename) && !plat::MakeWindowsDirectory()) {
-            return FALSE;
-        }
+        Edit edit = ApplyWrite(text, lpszSection, lpszEntry, lpszString);
+        if (edit != Edit::Changed) return edit == Edit::Unchanged;
+        bool newInWindowsDirectory = read == plat::ProfileRead::Missing && plat::NamesWindowsFile(lpszFilename);
+        if (newInWindowsDirectory && !plat::MakeWindowsDirectory()) return FALSE;
         return plat::ReplaceProfileFile(path, text) ? TRUE : FALSE;
     } catch (const std::bad_alloc&) {
         return FALSE;

@@ -45,8 +45,10 @@ std::string WindowsDirectory() {
     return config + "/velkora";
 }
 
+bool NamesWindowsFile(const std::string& name) { return name.find('/') == std::string::npos; }
+
 std::string WindowsPath(const std::string& name) {
-    if (name.find('/') != std::string::npos) return name;
+    if (!NamesWindowsFile(name)) return name;
     std::string dir = WindowsDirectory();
     return dir.empty() ? "" : dir + "/" + name;
 }

@@ -9,8 +9,11 @@ namespace plat {
 // Empty when not even a home directory is known.
 std::string WindowsDirectory();
 
-// A file name without a directory names a file in the Windows directory;
-// any other name is used as given. Empty when the directory is unknown.
+// A file name without a directory names a file in the Windows directory.
+bool NamesWindowsFile(const std::string& name);
+
+// The path of a file name: in the Windows directory as above, else as given.
+// Empty when the directory is unknown.
 std::string WindowsPath(const std::string& name);
 
 // Creates the Windows directory (and missing parents) with mode 0700, since
