@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/headless/utf8_latin1.h"
+#include "escaped.h"
 #include "win16.h"
 
 namespace plat {
@@ -14,6 +15,8 @@ struct NamedCase {
     const char* name;
     KeyStroke key;
 };
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyNames : public testing::TestWithParam<NamedCase> {};
 
@@ -49,6 +52,8 @@ struct CharacterCase {
     KeyStroke key;
 };
 
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << "character " << int{c.ch}; }
+
 class TypedCharacters : public testing::TestWithParam<CharacterCase> {};
 
 TEST_P(TypedCharacters, AreTypedOnTheirKey) {
@@ -74,6 +79,8 @@ struct Utf8Case {
     const char* utf8;
     const char* latin1;  // nullptr: refused
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << Escaped(c.utf8); }
 
 class Utf8Text : public testing::TestWithParam<Utf8Case> {};
 

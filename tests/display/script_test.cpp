@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "escaped.h"
 #include "win16.h"
 
 namespace plat {
@@ -37,6 +38,8 @@ struct GoodCase {
     const char* command;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << Escaped(c.line); }
+
 class GoodLines : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodLines, Parse) {
@@ -66,6 +69,8 @@ struct BadCase {
     const char* script;
     const char* error;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << Escaped(c.script); }
 
 class BadLines : public testing::TestWithParam<BadCase> {};
 

@@ -51,6 +51,8 @@ struct TickCase {
     uint32_t start;
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) { *os << "tick " << c.tick << " from " << c.start; }
+
 class TimerTicks : public testing::TestWithParam<TickCase> {};
 
 TEST_P(TimerTicks, OneTimerMessageATick) {
@@ -95,16 +97,17 @@ TEST(MessageLoop, PendingRepaintComesBeforeTheIdleTurn) {
 
 TEST(MessageLoop, DueTimerComesBeforeTheIdleTurn) {
     AppRun run;
-    run.script = {"wait 110", "click 3 4", "wait 100", "move 1 1"};
+    // The third tick: the second one repaints.
+    run.script = {"wait 165", "click 3 4", "wait 100", "move 1 1"};
     ASSERT_EQ(run.Run().status, 7);
     std::vector<AppLogLine> log = run.Log();
     size_t down = IndexOf(log, "WM_LBUTTONDOWN");
     ASSERT_LT(down + 4, log.size());
-    EXPECT_EQ(log[down].tick, 110u);
+    EXPECT_EQ(log[down].tick, 165u);
     EXPECT_EQ(log[down].text, "WM_LBUTTONDOWN 1 0x00040003");
     EXPECT_TRUE(log[down + 1].Is("WM_LBUTTONUP"));
     EXPECT_TRUE(log[down + 2].Is("WM_TIMER")) << log[down + 2].text;
-    EXPECT_EQ(log[down + 2].tick, 110u);
+    EXPECT_EQ(log[down + 2].tick, 165u);
     EXPECT_EQ(log[down + 3].text, "idle");
 }
 

@@ -37,6 +37,14 @@ TEST(ScriptRun, MissingControlStopsTheRunNamingTheLine) {
     EXPECT_TRUE(Lines(run.Log(), "WM_MOUSEMOVE").empty());
 }
 
+TEST(ScriptRun, UnwritableScreenshotStopsTheRunNamingTheLine) {
+    AppRun run;
+    run.script = {"wait 10", "screenshot " + run.Path("no such folder/shot.png"), "move 1 1"};
+    RunResult r = run.Run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("velkora: script line 2: cannot write the screenshot: ", 0), 0u) << r.err;
+}
+
 TEST(ScriptRun, ProgramThatNeverEndsIsStoppedOnTheVirtualClock) {
     AppRun run;
     run.script = {"wait 10"};
@@ -58,6 +66,8 @@ struct ColourCase {
     const char* caps;     // what GetDeviceCaps says: bits per pixel, palette size
     std::optional<plat::Rgb> shown;  // what RGB(0x12, 0x34, 0x56) shows as, where the format fixes it
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << "colours [" << c.colours << "]"; }
 
 class ScreenFormats : public testing::TestWithParam<ColourCase> {};
 

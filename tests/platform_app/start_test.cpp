@@ -18,6 +18,8 @@ struct DefaultScriptCase {
     uint32_t endTick;
 };
 
+void PrintTo(const DefaultScriptCase& c, std::ostream* os) { *os << "command line [" << c.commandLine << "]"; }
+
 class DefaultScript : public testing::TestWithParam<DefaultScriptCase> {};
 
 TEST_P(DefaultScript, WritesTheScreenSaysWhereAndEndsAsTheModeExpects) {
@@ -51,6 +53,8 @@ struct BadSetting {
     int status;
     const char* says;  // the start of the message after "velkora: "
 };
+
+void PrintTo(const BadSetting& c, std::ostream* os) { *os << c.variable << "=" << c.value; }
 
 class BadSettings : public testing::TestWithParam<BadSetting> {};
 
@@ -89,6 +93,14 @@ TEST(Start, ScreenSizeFromTheEnvironment) {
     RunResult r = run.Run();
     EXPECT_EQ(r.status, 7) << r.err;
     EXPECT_EQ(Lines(run.Log(), "caps").at(0).text, "caps 8 256 8192x16");
+}
+
+TEST(Start, ScriptCanBeGivenInline) {
+    AppRun run;
+    run.env["VELKORA_SCRIPT"] = "wait 20;move 2 2";
+    RunResult r = RunProgram(ProgramPath("platform-app"), {}, run.env);
+    EXPECT_EQ(r.status, 7) << r.err;
+    EXPECT_EQ(Lines(run.Log(), "WM_MOUSEMOVE").at(0).tick, 20u);
 }
 
 TEST(Start, CommandTailIsTheArgumentsJoinedByBlanks) {
