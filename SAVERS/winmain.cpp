@@ -28,7 +28,7 @@ static BOOL RegisterSaverClass(HINSTANCE hInstance) {
     wndclass.cbWndExtra = 0;
     wndclass.hInstance = hInstance;
     wndclass.hIcon = LoadIcon(hInstance, "ID_APP");
-    wndclass.hCursor = NULL;
+    wndclass.hCursor = 0;
     wndclass.hbrBackground = (HBRUSH)GetStockObject(BLACK_BRUSH);
     wndclass.lpszMenuName = NULL;
     wndclass.lpszClassName = szAppName;
@@ -39,7 +39,7 @@ static BOOL RegisterSaverClass(HINSTANCE hInstance) {
 // one band; so timer messages pace the sweep and input is seen between bands.
 static int16_t MessageLoop(HWND hwnd) {
     MSG msg;
-    while (GetMessage(&msg, NULL, 0, 0)) {
+    while (GetMessage(&msg, 0, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
         if (!PeekMessage(&msg, hwnd, 0, 0, PM_NOREMOVE)) SendMessage(hwnd, WM_COMMAND, IDM_NEXTBAND, 0);
@@ -58,7 +58,7 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdParam
 
     if (!RegisterSaverClass(hInstance)) return 1;
     HWND hwnd = CreateWindow(szAppName, szAppName, WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                             GetSystemMetrics(SM_CYSCREEN), NULL, NULL, hInstance, NULL);
+                             GetSystemMetrics(SM_CYSCREEN), 0, 0, hInstance, NULL);
     if (!hwnd) return 1;
     hMainWindow = hwnd;
     return MessageLoop(hwnd);

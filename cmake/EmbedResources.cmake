@@ -28,5 +28,5 @@ function(velkora_embed_resources target)
     COMMENT "Embedding resources for ${target}"
     VERBATIM)
   add_library(${target} OBJECT "${out}")
-  target_link_libraries(${target} PRIVATE velkora_platform)
+  target_link_libraries(${target} PRIVATE velkora_platform_internal)
 endfunction()

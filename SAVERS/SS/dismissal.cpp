@@ -26,7 +26,7 @@ static void OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 static void OnMouseMove(HWND hwnd) {
     POINT ptCurrMousePos;
-    SetCursor(NULL);
+    SetCursor(0);
     GetCursorPos(&ptCurrMousePos);
     if (ptLastMousePos.x == -1 || ptLastMousePos.y == -1) {
         GetCursorPos(&ptLastMousePos);
