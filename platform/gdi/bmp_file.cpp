@@ -2,7 +2,6 @@
 #include "gdi/bmp_file.h"
 
 #include <cstring>
-#include <new>
 
 #include "gdi/dib_codec.h"
 #include "win16/gdi.h"
@@ -27,7 +26,9 @@ Rgb ColourOf(const DibInfo& dib, const DecodedDib& picture, size_t i) {
     return Rgb{q.rgbRed, q.rgbGreen, q.rgbBlue};
 }
 
-bool DecodeBmp(const uint8_t* data, size_t size, RgbImage* image, std::string* why) {
+}  // namespace
+
+bool ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image, std::string* why) {
     if (size < kFileHeaderSize + sizeof(BITMAPINFOHEADER)) return Refuse(why, "too short for a bitmap file");
     BITMAPFILEHEADER file;
     std::memcpy(&file, data, kFileHeaderSize);
@@ -36,11 +37,10 @@ bool DecodeBmp(const uint8_t* data, size_t size, RgbImage* image, std::string* w
         return Refuse(why, "pixel data offset " + std::to_string(file.bfOffBits) + " lies outside the file");
 
     DibInfo dib;
-    std::string reason;
     const auto* info = reinterpret_cast<const BITMAPINFO*>(data + kFileHeaderSize);
     if (!ParseDib(info, size - kFileHeaderSize, data + file.bfOffBits, size - file.bfOffBits, DIB_RGB_COLORS, &dib,
-                  &reason))
-        return Refuse(why, reason);
+                  why))
+        return false;
     if (dib.compression == BI_RGB && dib.bitsSize / dib.stride < static_cast<size_t>(dib.height))
         return Refuse(why, "pixel data is cut short");
 
@@ -50,16 +50,6 @@ bool DecodeBmp(const uint8_t* data, size_t size, RgbImage* image, std::string* w
     image->pixels.resize(picture.pixels.size());
     for (size_t i = 0; i < picture.pixels.size(); ++i) image->pixels[i] = ColourOf(dib, picture, i);
     return true;
-}
-
-}  // namespace
-
-bool ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image, std::string* why) {
-    try {
-        return DecodeBmp(data, size, image, why);
-    } catch (const std::bad_alloc&) {
-        return Refuse(why, "not enough memory for the image");
-    }
 }
 
 }  // namespace plat

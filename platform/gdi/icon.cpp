@@ -3,6 +3,7 @@
 // Windows 3.x: loading one again gives the same handle, and they live as long
 // as the program, so they are not counted among the handles it must give back.
 #include <memory>
+#include <new>
 
 #include "gdi/bmp_file.h"
 #include "gdi/gdi_internal.h"
@@ -45,16 +46,6 @@ void PlotOpaquePixels(DeviceContext& dc, int x, int y, const RgbImage& image) {
     }
 }
 
-// The icon's rectangle on the screen, for the display to present.
-void ReportScreenChange(DeviceContext& dc, int x, int y, const RgbImage& image) {
-    if (!HasScreen() || TargetOf(dc) != &Screen()) return;
-    auto clamp = [](int v, int limit) { return static_cast<int16_t>(v < 0 ? 0 : v > limit ? limit : v); };
-    int left = dc.origin.x + x, top = dc.origin.y + y;
-    int w = Screen().Width(), h = Screen().Height();
-    RECT r{clamp(left, w), clamp(top, h), clamp(left + image.width, w), clamp(top + image.height, h)};
-    if (r.left < r.right && r.top < r.bottom) ScreenChanged(r);
-}
-
 }  // namespace
 }  // namespace plat
 
@@ -62,10 +53,14 @@ HICON LoadIcon(HINSTANCE, LPCSTR lpszIcon) {
     const plat::Resource* resource = plat::FindResource(plat::ResourceType::Icon, lpszIcon);
     if (resource == nullptr) return 0;
     if (HICON loaded = plat::FindLoaded(resource)) return loaded;
-    auto icon = std::make_unique<plat::Icon>();
-    icon->source = resource;
-    if (!plat::ReadBmpImage(resource->data, resource->size, &icon->image, nullptr)) return 0;
-    return plat::Icons().Add(std::move(icon));
+    try {
+        auto icon = std::make_unique<plat::Icon>();
+        icon->source = resource;
+        if (!plat::ReadBmpImage(resource->data, resource->size, &icon->image, nullptr)) return 0;
+        return plat::Icons().Add(std::move(icon));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
 }
 
 BOOL DrawIcon(HDC hdc, int16_t x, int16_t y, HICON hicon) {
@@ -73,6 +68,5 @@ BOOL DrawIcon(HDC hdc, int16_t x, int16_t y, HICON hicon) {
     const plat::Icon* icon = plat::Icons().Get(hicon);
     if (dc == nullptr || icon == nullptr) return FALSE;
     plat::PlotOpaquePixels(*dc, x, y, icon->image);
-    plat::ReportScreenChange(*dc, x, y, icon->image);
     return TRUE;
 }

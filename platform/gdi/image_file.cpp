@@ -62,26 +62,25 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* data, std::str
     return true;
 }
 
+bool DecodeImage(const std::vector<uint8_t>& data, RgbImage* image, std::string* why) {
+    if (StartsWith(data, kPngStart, sizeof kPngStart)) return ReadPngMemory(data.data(), data.size(), image, why);
+    if (StartsWith(data, kBmpStart, sizeof kBmpStart)) return ReadBmpImage(data.data(), data.size(), image, why);
+    *why = "not a PNG or BMP image";
+    return false;
+}
+
 }  // namespace
 
 bool ReadImageFile(const std::string& path, RgbImage* image, std::string* error) {
-    std::vector<uint8_t> data;
-    try {
-        if (!ReadWholeFile(path, &data, error)) return false;
-    } catch (const std::bad_alloc&) {
-        return Fail(error, "cannot read " + path + ": not enough memory");
-    }
     std::string why;
-    bool ok = false;
-    if (StartsWith(data, kPngStart, sizeof kPngStart)) {
-        ok = ReadPngMemory(data.data(), data.size(), image, &why);
-    } else if (StartsWith(data, kBmpStart, sizeof kBmpStart)) {
-        ok = ReadBmpImage(data.data(), data.size(), image, &why);
-    } else {
-        why = "not a PNG or BMP image";
+    try {
+        std::vector<uint8_t> data;
+        if (!ReadWholeFile(path, &data, error)) return false;
+        if (DecodeImage(data, image, &why)) return true;
+    } catch (const std::bad_alloc&) {
+        why = "not enough memory for the image";
     }
-    if (!ok) return Fail(error, path + ": " + why);
-    return true;
+    return Fail(error, path + ": " + why);
 }
 
 }  // namespace plat

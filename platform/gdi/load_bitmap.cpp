@@ -1,6 +1,7 @@
 // load_bitmap.cpp — LoadBitmap: a .BMP resource as a bitmap in the screen's
 // format, each colour matched as DIB_RGB_COLORS drawing would match it.
 #include <memory>
+#include <new>
 
 #include "gdi/bmp_file.h"
 #include "gdi/gdi_internal.h"
@@ -26,9 +27,13 @@ Surface MatchedSurface(const RgbImage& image, PixelFormat format) {
 HBITMAP LoadBitmap(HINSTANCE, LPCSTR lpszBitmap) {
     const plat::Resource* resource = plat::FindResource(plat::ResourceType::Bitmap, lpszBitmap);
     if (resource == nullptr || !plat::HasScreen()) return 0;
-    plat::RgbImage image;
-    if (!plat::ReadBmpImage(resource->data, resource->size, &image, nullptr)) return 0;
-    auto bitmap = std::make_unique<plat::BitmapObject>();
-    bitmap->surface = plat::MatchedSurface(image, plat::Screen().Format());
-    return plat::AddGdiObject(std::move(bitmap));
+    try {
+        plat::RgbImage image;
+        if (!plat::ReadBmpImage(resource->data, resource->size, &image, nullptr)) return 0;
+        auto bitmap = std::make_unique<plat::BitmapObject>();
+        bitmap->surface = plat::MatchedSurface(image, plat::Screen().Format());
+        return plat::AddGdiObject(std::move(bitmap));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
 }

@@ -26,6 +26,8 @@ struct RefusedCase {
     UINT colourUse = DIB_RGB_COLORS;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedHeaderTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedHeaderTest, IsRefusedWithAReason) {
@@ -125,6 +127,8 @@ struct ShortDataCase {
     std::vector<uint8_t> bits;
     std::vector<int64_t> expected;
 };
+
+void PrintTo(const ShortDataCase& c, std::ostream* os) { *os << c.name; }
 
 class ShortDataTest : public testing::TestWithParam<ShortDataCase> {};
 

@@ -26,6 +26,13 @@ DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compressi
     return dib;
 }
 
+void SetColour(DibBytes& dib, int index, uint8_t red, uint8_t green, uint8_t blue) {
+    uint8_t* q = dib.info.data() + sizeof(BITMAPINFOHEADER) + 4 * index;
+    q[0] = blue;
+    q[1] = green;
+    q[2] = red;
+}
+
 BITMAPINFOHEADER& HeaderOf(DibBytes& dib) { return *reinterpret_cast<BITMAPINFOHEADER*>(dib.info.data()); }
 
 ExactBlock::ExactBlock(const std::vector<uint8_t>& from) : bytes(new uint8_t[from.size()]), size(from.size()) {
@@ -42,6 +49,8 @@ std::vector<int64_t> Picture(const plat::DecodedDib& decoded) {
     for (size_t i = 0; i < values.size(); ++i) values[i] = decoded.present[i] ? int64_t{decoded.pixels[i]} : -1;
     return values;
 }
+
+std::string FormatName(plat::PixelFormat format) { return "Bpp" + std::to_string(static_cast<int>(format)); }
 
 std::vector<uint8_t> BmpFile(const DibBytes& dib) {
     BITMAPFILEHEADER f{};

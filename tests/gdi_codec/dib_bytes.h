@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "gdi/dib_codec.h"
@@ -20,6 +22,9 @@ struct DibBytes {
 // A 40-byte header followed by tableEntries grey entries (entry i = i, i, i).
 DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compression, int tableEntries,
                  std::vector<uint8_t> bits);
+
+// Sets colour-table entry index (which must exist) to red, green, blue.
+void SetColour(DibBytes& dib, int index, uint8_t red, uint8_t green, uint8_t blue);
 
 // The header of a DibBytes, to change fields in place.
 BITMAPINFOHEADER& HeaderOf(DibBytes& dib);
@@ -43,7 +48,15 @@ struct ParsedDib {
 // The decoded picture as values, top row first, -1 where nothing was decoded.
 std::vector<int64_t> Picture(const plat::DecodedDib& decoded);
 
+// "Bpp4", "Bpp8", "Bpp24": names for cases that run once per pixel format.
+std::string FormatName(plat::PixelFormat format);
+
 // A .BMP file image: file header, then the DIB with its bits right after the table.
 std::vector<uint8_t> BmpFile(const DibBytes& dib);
 
 }  // namespace gdi_test
+
+namespace plat {
+// Test names and messages show formats by name.
+inline void PrintTo(PixelFormat format, std::ostream* os) { *os << gdi_test::FormatName(format); }
+}  // namespace plat

@@ -23,6 +23,8 @@ struct DecodeCase {
     std::vector<int64_t> expected;  // top row first
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class DecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, GivesTheGoldenPixels) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dib_bytes.h"
 #include "gdi/dib_codec.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
@@ -56,7 +57,8 @@ TEST_P(FourBitEncodeTest, MapsTheStandardColoursToTheirIndicesAndFillsTheTable) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, FourBitEncodeTest,
-                         testing::Values(PixelFormat::Bpp4, PixelFormat::Bpp8, PixelFormat::Bpp24));
+                         testing::Values(PixelFormat::Bpp4, PixelFormat::Bpp8, PixelFormat::Bpp24),
+                         [](const testing::TestParamInfo<PixelFormat>& info) { return gdi_test::FormatName(info.param); });
 
 
 struct EncodeCase {
@@ -68,6 +70,8 @@ struct EncodeCase {
     int32_t headerHeight;          // negative: top-down
     std::vector<uint8_t> expected;
 };
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 
 class EncodeTest : public testing::TestWithParam<EncodeCase> {};
 

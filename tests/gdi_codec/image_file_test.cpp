@@ -134,6 +134,8 @@ struct BadFileCase {
     std::string errorPart;
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<uint8_t> BmpWithOffset(uint32_t offset) {
     std::vector<uint8_t> file = gdi_test::BmpFile(gdi_test::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0}));
     std::memcpy(&file[10], &offset, 4);
@@ -142,7 +144,7 @@ std::vector<uint8_t> BmpWithOffset(uint32_t offset) {
 
 std::vector<uint8_t> CutBmp() {
     std::vector<uint8_t> file = gdi_test::BmpFile(gdi_test::MakeDib(2, 2, 24, BI_RGB, 0, std::vector<uint8_t>(16, 9)));
-    file.resize(file.size() - 1);
+    file.pop_back();
     return file;
 }
 

@@ -20,6 +20,8 @@ struct ColourTypeCase {
     std::vector<Rgb> expected;
 };
 
+void PrintTo(const ColourTypeCase& c, std::ostream* os) { *os << c.name; }
+
 PngSpec Spec(int width, int colourType, int bitDepth, std::vector<uint8_t> row) {
     PngSpec s;
     s.width = width;
