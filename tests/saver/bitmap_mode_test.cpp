@@ -52,6 +52,7 @@ TEST_P(PlacementTest, DrawsThePictureWhereTheSettingsSay) {
     vtest::WriteFile(run.Path("picture.bmp"), RedBitmap(c.picW, c.picH));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") +
                    "\nMagnify=" + (c.magnify ? "1" : "0") + "\nAspect=" + (c.aspect ? "1" : "0") + "\n");
+    run.script = {"wait 1"};  // the first paint has drawn the picture, the first tick is yet to come
     run.Screenshot("drawn");
     run.script.push_back("key A");
     vtest::RunResult result = run.Run({"/s"});
@@ -90,6 +91,7 @@ TEST(BitmapModeTest, LargePictureShowsItsMiddle) {
     }
     vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp8(800, 600, {kRed, {0, 0, 255}}, pixels));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
+    run.script = {"wait 1"};
     run.Screenshot("drawn");
     run.script.push_back("key A");
     ASSERT_EQ(run.Run({"/s"}).status, 0);
@@ -121,19 +123,26 @@ TEST(BitmapModeTest, TimerRepaintRedrawsTheBitmapWithAFreshPattern) {
 
     plat::RgbImage first = run.Shot("first");
     EXPECT_EQ(first.pixels, run.Shot("before").pixels);
-    Box redrawn = RedBox(run.Shot("redrawn"), 80);
-    EXPECT_EQ(redrawn.left, 110);
-    EXPECT_EQ(redrawn.right, 209);
+    // Only the picture's rectangle is drawn again; the rest keeps the first stereogram.
+    plat::RgbImage redrawn = run.Shot("redrawn");
+    for (int y = 80; y < 130; ++y) {
+        for (int x = 110; x < 210; ++x) ASSERT_EQ(redrawn.pixels[static_cast<size_t>(y) * 320 + x], kRed) << x << "," << y;
+    }
     plat::RgbImage second = run.Shot("second");
     EXPECT_NE(first.pixels, second.pixels);
-    plat::RgbImage depth = vtest::SolidImage(320, 160, {0, 0, 0});
-    for (int y = 30; y < 130; ++y) {
-        for (int x = 110; x < 210; ++x) depth.pixels[static_cast<size_t>(y) * 320 + x] = kRed;
-    }
-    for (const plat::RgbImage* shot : {&first, &second}) {
-        vtest::StereogramCheck check = vtest::CheckStereogram(vtest::LevelsOn256Colours(depth, false), *shot, 320);
-        EXPECT_TRUE(check.ok) << check.failure;
-    }
+    // The first sweep's depth is the picture on the black desktop; the second's
+    // is the picture drawn again over the first stereogram, which is depth too.
+    auto pasted = [](plat::RgbImage screen) {
+        for (int y = 30; y < 130; ++y) {
+            for (int x = 110; x < 210; ++x) screen.pixels[static_cast<size_t>(y) * 320 + x] = kRed;
+        }
+        return screen;
+    };
+    vtest::StereogramCheck check =
+        vtest::CheckStereogram(vtest::LevelsOn256Colours(pasted(vtest::SolidImage(320, 160, {0, 0, 0})), false), first, 320);
+    EXPECT_TRUE(check.ok) << "first sweep: " << check.failure;
+    check = vtest::CheckStereogram(vtest::LevelsOn256Colours(pasted(first), false), second, 320);
+    EXPECT_TRUE(check.ok) << "second sweep: " << check.failure;
 }
 
 TEST(BitmapModeTest, DesktopModeRepaintsChangeNothing) {

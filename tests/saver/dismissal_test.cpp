@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "bmp_writer.h"
 #include "depth_pictures.h"
 #include "saver_run.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include "bmp_writer.h"
@@ -123,12 +124,15 @@ TEST(LeakTest, ThreeRepaintsLeaveNoLiveHandles) {
     ASSERT_EQ(result.status, 0) << result.err;
     size_t at = result.err.find("live handles:");
     ASSERT_NE(at, std::string::npos) << result.err;
-    std::istringstream report(result.err.substr(at + 13, result.err.find('\n', at) - at - 13));
-    for (std::string item; report >> item;) {
-        std::string name = item.substr(0, item.find('='));
-        int count = std::stoi(item.substr(item.find('=') + 1));
-        EXPECT_EQ(count, name.find("instance") == std::string::npos ? 0 : 1) << item;
+    std::string report = result.err.substr(at, result.err.find('\n', at) - at);
+    std::regex item("([a-z][a-z ]*)=([0-9]+)");
+    int counters = 0;
+    for (std::sregex_iterator it(report.begin(), report.end(), item), end; it != end; ++it, ++counters) {
+        std::string name = (*it)[1];
+        int count = std::stoi((*it)[2]);
+        EXPECT_EQ(count, name == "instances" ? 1 : 0) << name;
     }
+    EXPECT_GE(counters, 5) << report;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BITMPLIB.h"
+#include "bmp_writer.h"
 #include "depth_pictures.h"
 #include "gdi/system_palette.h"
 #include "saver_run.h"
@@ -50,7 +51,8 @@ TEST_P(SweepTest, ConvertsTheScreenBandByBandIntoTheDesktopsStereogram) {
     }
     EXPECT_EQ(last, c.height);
     // Every band but those of the first paint is seen on its own.
-    for (int rows = *prefixes.begin(); rows < c.height; rows += c.bandRows) EXPECT_TRUE(prefixes.count(rows)) << rows;
+    int firstSeen = *prefixes.upper_bound(0);
+    for (int rows = firstSeen; rows < c.height; rows += c.bandRows) EXPECT_TRUE(prefixes.count(rows)) << rows;
 
     plat::RgbImage final = run.Shot("shot" + std::to_string(shots - 1));
     vtest::StereogramCheck check =
