@@ -26,11 +26,15 @@ long Count(const std::vector<std::string>& events, const std::string& line) {
     return std::count(events.begin(), events.end(), line);
 }
 
-// Opens the change-password dialog from the configuration dialog, runs the
-// given actions in it, then closes the configuration dialog with Cancel (the
+// Opens the change-password dialog from the configuration dialog (switching
+// "&Password Protected" on first unless it is stored on), runs the given
+// actions in it, then closes the configuration dialog with Cancel (the
 // password is stored by the change-password dialog itself).
-vtest::RunResult ChangePassword(vtest::SaverRun& run, const std::vector<std::string>& actions) {
-    run.script = {"wait 300", "control 202", "control 201", "wait 200"};
+vtest::RunResult ChangePassword(vtest::SaverRun& run, const std::vector<std::string>& actions,
+                                bool protectionStored = false) {
+    run.script = {"wait 300"};
+    if (!protectionStored) run.script.push_back("control 202");
+    run.script.insert(run.script.end(), {"control 201", "wait 200"});
     run.script.insert(run.script.end(), actions.begin(), actions.end());
     run.script.insert(run.script.end(), {"wait 200", "control 2"});
     return run.Run({"/c"});
@@ -71,7 +75,7 @@ TEST(ChangePasswordTest, MismatchEmptiesBothNewFields) {
 TEST(ChangePasswordTest, BothEmptyStoresAnEmptyValueAndTheGateLetsTheSaverClose) {
     vtest::SaverRun run;
     run.ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + Scrambled("old") + "\n");
-    ASSERT_EQ(ChangePassword(run, {"type old", "key Enter"}).status, 0);
+    ASSERT_EQ(ChangePassword(run, {"type old", "key Enter"}, true).status, 0);
     EXPECT_EQ(StoredPassword(run), "");
 
     run.script = {"wait 2000", "key A"};
