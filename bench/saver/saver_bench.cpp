@@ -1,0 +1,123 @@
+// saver_bench.cpp — the whole saver against the engine alone.
+//
+// The sweep: the saver's window on an in-process headless screen renders all
+// its bands (IDM_NEXTBAND after a restart), platform calls included, timer
+// waits left out; beside it PlotRow8 over the same rows. Whole runs are real
+// processes on the headless back end (virtual clock): one that ends before
+// its first paint gives the time from start to the first band, less one band;
+// a 1920 x 1080 run gives the peak memory.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BITMPLIB.h"
+#include "display/platform_start.h"
+#include "globals.h"
+#include "renderer.h"
+#include "settings.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+struct RunUsage {
+    double seconds = 0;
+    long maxRssKb = 0;
+};
+
+// Runs velkora /s headless with the given script; returns its resources.
+RunUsage RunSaver(const std::string& screen, const std::string& script) {
+    static const std::string windir = [] {
+        char dir[] = "/tmp/velkora-bench-XXXXXX";
+        return std::string(mkdtemp(dir));
+    }();
+    std::vector<std::string> env = {"VELKORA_BACKEND=headless", "VELKORA_WINDIR=" + windir,
+                                    "VELKORA_SCREEN=" + screen, "VELKORA_SCRIPT=" + script,
+                                    "VELKORA_COLORS=256", "HOME=" + windir};
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = std::string(VELKORA_BIN_DIR) + "/velkora";
+    std::string arg = "/s";
+    char* argv[] = {program.data(), arg.data(), nullptr};
+
+    timespec start, end;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    pid_t pid;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) std::abort();
+    int status;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    return {double(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9, usage.ru_maxrss};
+}
+
+const std::string kScreen = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+
+// Start-up to the first message and shut-down: the key ends the run before any paint.
+void BM_SaverStartAndQuit(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(RunSaver(kScreen, "key A").seconds);
+}
+
+// The saver window's whole sweep of a 1280 x 1024 screen, 256 colours.
+void BM_SaverSweep(benchmark::State& state) {
+    plat::HeadlessConfig config;
+    config.width = kWidth;
+    config.height = kHeight;
+    plat::StartHeadless(config);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = SCREENSAVERPROC;
+    wc.lpszClassName = szAppName;
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindow(szAppName, szAppName, WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, 0, 0, 0, NULL);
+    hMainWindow = hwnd;
+    UpdateWindow(hwnd);  // the first paint fills the pattern matrix and renders the first band
+    for (auto _ : state) {
+        BITMAPRESET = 1;
+        for (int band = 0; band < 16; ++band) SendMessage(hwnd, WM_COMMAND, IDM_NEXTBAND, 0);
+    }
+    DestroyWindow(hwnd);
+}
+
+// The engine's work for the same sweep: PlotRow8 over every row.
+void BM_EnginePlotRow8Sweep(benchmark::State& state) {
+    std::vector<uint8_t> row(kWidth);
+    stereo::InitRMat(stereo::RMat, 256, 64);
+    for (int i = 0; i < 256; ++i) stereo::pe[i] = {uint8_t(i), uint8_t(i), uint8_t(i), 0};
+    stereo::MakeBright(stereo::pe, 256, 0);
+    for (auto _ : state) {
+        for (int16_t y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) row[x] = uint8_t((x / 80 + y / 64) * 16);
+            stereo::PlotRow8(row.data(), kWidth, y, 0, 256);
+            benchmark::DoNotOptimize(row.data());
+        }
+    }
+}
+
+// Peak resident memory of a whole run at 1920 x 1080.
+void BM_SaverPeakMemory1920x1080(benchmark::State& state) {
+    long peak = 0;
+    for (auto _ : state) {
+        RunUsage u = RunSaver("1920x1080", "wait 2000;key A");
+        state.SetIterationTime(u.seconds);
+        peak = std::max(peak, u.maxRssKb);
+    }
+    state.counters["peak_MB"] = peak / 1024.0;
+}
+
+BENCHMARK(BM_SaverStartAndQuit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaverSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnginePlotRow8Sweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaverPeakMemory1920x1080)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
