@@ -13,11 +13,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "BITMPLIB.h"
 #include "display/platform_start.h"
+#include "gdi/gdi_internal.h"
 #include "globals.h"
 #include "renderer.h"
 #include "settings.h"
@@ -67,36 +69,54 @@ void BM_SaverStartAndQuit(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(RunSaver(kScreen, "key A").seconds);
 }
 
-// The saver window's whole sweep of a 1280 x 1024 screen, 256 colours.
-void BM_SaverSweep(benchmark::State& state) {
-    plat::HeadlessConfig config;
-    config.width = kWidth;
-    config.height = kHeight;
-    plat::StartHeadless(config);
-    WNDCLASS wc{};
-    wc.lpfnWndProc = SCREENSAVERPROC;
-    wc.lpszClassName = szAppName;
-    RegisterClass(&wc);
-    HWND hwnd = CreateWindow(szAppName, szAppName, WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, 0, 0, 0, NULL);
-    hMainWindow = hwnd;
-    UpdateWindow(hwnd);  // the first paint fills the pattern matrix and renders the first band
-    for (auto _ : state) {
-        BITMAPRESET = 1;
-        for (int band = 0; band < 16; ++band) SendMessage(hwnd, WM_COMMAND, IDM_NEXTBAND, 0);
-    }
-    DestroyWindow(hwnd);
+// The saver's window on an in-process headless screen showing the built-in
+// desktop; the screen as it was before the first sweep, to sweep it again.
+struct SweepSetup {
+    HWND hwnd = 0;
+    plat::Surface desktop;
+};
+
+SweepSetup& Setup() {
+    static SweepSetup setup = [] {
+        plat::HeadlessConfig config;
+        config.width = kWidth;
+        config.height = kHeight;
+        plat::StartHeadless(config);
+        SweepSetup s;
+        s.desktop = plat::Screen();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = SCREENSAVERPROC;
+        wc.lpszClassName = szAppName;
+        RegisterClass(&wc);
+        s.hwnd = CreateWindow(szAppName, szAppName, WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, 0, 0, 0, NULL);
+        hMainWindow = s.hwnd;
+        UpdateWindow(s.hwnd);  // the first paint fills the pattern matrix and Bright
+        return s;
+    }();
+    return setup;
 }
 
-// The engine's work for the same sweep: PlotRow8 over every row.
+// The whole sweep of a 1280 x 1024 screen, 256 colours: every band, with
+// all its platform calls.
+void BM_SaverSweep(benchmark::State& state) {
+    SweepSetup& setup = Setup();
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::Screen() = setup.desktop;
+        state.ResumeTiming();
+        BITMAPRESET = 1;
+        for (int band = 0; band < 16; ++band) SendMessage(setup.hwnd, WM_COMMAND, IDM_NEXTBAND, 0);
+    }
+}
+
+// The engine's work for the same sweep: PlotRow8 over the same rows.
 void BM_EnginePlotRow8Sweep(benchmark::State& state) {
+    SweepSetup& setup = Setup();
     std::vector<uint8_t> row(kWidth);
-    stereo::InitRMat(stereo::RMat, 256, 64);
-    for (int i = 0; i < 256; ++i) stereo::pe[i] = {uint8_t(i), uint8_t(i), uint8_t(i), 0};
-    stereo::MakeBright(stereo::pe, 256, 0);
     for (auto _ : state) {
         for (int16_t y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) row[x] = uint8_t((x / 80 + y / 64) * 16);
-            stereo::PlotRow8(row.data(), kWidth, y, 0, 256);
+            std::memcpy(row.data(), setup.desktop.Row(y), kWidth);
+            stereo::PlotRow8(row.data(), kWidth, y, USEPATTERN, stereo::NumCols);
             benchmark::DoNotOptimize(row.data());
         }
     }
