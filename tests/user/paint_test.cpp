@@ -104,6 +104,20 @@ TEST_F(Paint, ParentsPaintBeforeChildrenAndInvalidatingAParentCoversItsChildren)
     EXPECT_EQ(msg.hwnd, inside);
 }
 
+TEST_F(Paint, InvalidatingNoWindowInvalidatesTheScreenArea) {
+    HWND a = TopLevel();
+    HWND b = TopLevel(WS_POPUP | WS_VISIBLE, RECT{20, 20, 40, 40});
+    ValidateRect(a, nullptr);
+    ValidateRect(b, nullptr);
+    RECT area{30, 30, 50, 50};
+    InvalidateRect(0, &area, TRUE);
+    RECT rc;
+    ASSERT_TRUE(GetUpdateRect(a, &rc, FALSE));
+    EXPECT_EQ(std::vector<int>({rc.left, rc.top, rc.right, rc.bottom}), std::vector<int>({30, 30, 50, 48}));
+    ASSERT_TRUE(GetUpdateRect(b, &rc, FALSE));
+    EXPECT_EQ(std::vector<int>({rc.left, rc.top, rc.right, rc.bottom}), std::vector<int>({10, 10, 20, 20}));
+}
+
 TEST_F(Paint, HiddenWindowsAreNotPainted) {
     HWND p = TopLevel(WS_POPUP);
     InvalidateRect(p, nullptr, TRUE);

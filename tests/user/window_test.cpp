@@ -325,6 +325,13 @@ TEST_F(Window, FramesAndClientAreas) {
     EXPECT_EQ(std::vector<int>({rc.left, rc.top, rc.right, rc.bottom}), std::vector<int>({16, 32, 26, 37}));
 }
 
+TEST_F(Window, DefaultPlacementIsThreeQuartersOfTheScreen) {
+    HWND w = CreateWindow(kRecorderClass, "", WS_POPUP, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 0, nullptr);
+    RECT rc;
+    GetWindowRect(w, &rc);
+    EXPECT_EQ(std::vector<int>({rc.left, rc.top, rc.right, rc.bottom}), std::vector<int>({8, 6, 56, 42}));
+}
+
 TEST_F(Window, MoveWindowTellsSizeAndPosition) {
     HWND w = TopLevel(WS_POPUP | WS_VISIBLE, RECT{0, 0, 20, 20});
     Take();
