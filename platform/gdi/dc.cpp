@@ -10,17 +10,20 @@
 namespace plat {
 namespace {
 
-size_t CountDcs();
+// Made before main, so the lookups every drawing call makes need no guard,
+// and it outlives everything made later that might still hold a DC.
+struct DcTable {
+    HandleTable<DeviceContext> table{HandleKind::DC};
+    DcTable();
+};
 
-HandleTable<DeviceContext>& Dcs() {
-    static HandleTable<DeviceContext> table = [] {
-        RegisterLiveCounter("dcs", &CountDcs);
-        return HandleTable<DeviceContext>(HandleKind::DC);
-    }();
-    return table;
+DcTable dcs;
+
+DcTable::DcTable() {
+    RegisterLiveCounter("dcs", [] { return dcs.table.LiveCount(); });
 }
 
-size_t CountDcs() { return Dcs().LiveCount(); }
+HandleTable<DeviceContext>& Dcs() { return dcs.table; }
 
 // Every DC starts with the stock white brush, black pen, system font and the
 // default palette, as on Windows.

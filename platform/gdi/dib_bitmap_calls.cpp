@@ -93,7 +93,7 @@ int16_t SetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, LPCVO
         if (dc == nullptr || bitmap == nullptr || !plat::ParseCallerDib(lpbmi, lpvBits, cScanLines, fuColorUse, &dib))
             return 0;
         int scans = plat::ScansInBand(dib, uStartScan, cScanLines);
-        std::vector<uint32_t> values = plat::DibPixelValues(dib, fuColorUse, *dc, bitmap->surface.Format());
+        const std::vector<uint32_t>& values = plat::DibPixelValues(dib, fuColorUse, *dc, bitmap->surface.Format());
         if (plat::SameLayout(dib, values, bitmap->surface)) {
             plat::CopyRows(dib, uStartScan, scans, bitmap->surface);
         } else if (!plat::DrawRows(dib, uStartScan, scans, values, bitmap->surface)) {

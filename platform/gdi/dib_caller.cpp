@@ -1,5 +1,6 @@
 // dib_caller.cpp — a program's DIB, checked against the memory it really has.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "gdi/caller_memory.h"
@@ -14,7 +15,7 @@ constexpr size_t kLargestTable = 256 * sizeof(RGBQUAD);
 // Outside the platform's blocks the header is believed: its own size and at
 // most a full colour table, of which ParseDib reads only what the header uses.
 size_t InfoBytesAt(const BITMAPINFO* info) {
-    if (BytesAvailableAt(info)) return *BytesAvailableAt(info);
+    if (std::optional<size_t> inBlock = BytesAvailableAt(info)) return *inBlock;
     return std::max<size_t>(info->bmiHeader.biSize, sizeof(BITMAPINFOHEADER)) + kLargestTable;
 }
 

@@ -35,7 +35,7 @@ bool Begin(HDC hdc, const BITMAPINFO* info, const void* bits, UINT scans, UINT c
 }
 
 bool Draw(const DibCall& call, UINT colourUse, int firstScan, int scans, const StretchMapping& m) {
-    std::vector<uint32_t> values = DibPixelValues(call.dib, colourUse, *call.dc, call.target->Format());
+    const std::vector<uint32_t>& values = DibPixelValues(call.dib, colourUse, *call.dc, call.target->Format());
     return DrawDibScans(call.dib, firstScan, scans, values, m, *call.target, call.dc->clip);
 }
 

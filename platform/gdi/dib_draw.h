@@ -24,8 +24,10 @@ inline int RowOfScan(const DibInfo& dib, int scan) { return dib.topDown ? scan :
 
 // Pixel values of format for the colour-table indices. DIB_RGB_COLORS matches
 // the table's colours; DIB_PAL_COLORS takes them as indices into the DC's
-// palette, through its realized mapping on the palette screen.
-std::vector<uint32_t> DibPixelValues(const DibInfo& dib, UINT colourUse, const DeviceContext& dc, PixelFormat format);
+// palette, through its realized mapping on the palette screen. Valid until
+// the next call.
+const std::vector<uint32_t>& DibPixelValues(const DibInfo& dib, UINT colourUse, const DeviceContext& dc,
+                                            PixelFormat format);
 
 // Draws the band of scans (whose bits begin at dib.bits) through m, which maps
 // target pixels to picture pixels (top row first), within clip. Picture pixels

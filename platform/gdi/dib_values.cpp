@@ -26,14 +26,53 @@ DibInfo WithPaletteColours(const DibInfo& dib, const PaletteObject& palette) {
     return rgb;
 }
 
+// The renderer hands over the same colour table row after row; matching it
+// once is enough while the table, the format and the system palette stay.
+struct MatchedTable {
+    std::vector<RGBQUAD> table;
+    PixelFormat format = PixelFormat::Bpp8;
+    uint32_t paletteVersion = 0;
+    std::vector<uint32_t> values;
+
+    bool Holds(const DibInfo& dib, PixelFormat f) const {
+        return f == format && paletteVersion == SystemPalette::Instance().Version() &&
+               dib.table.size() == table.size() &&
+               std::equal(table.begin(), table.end(), dib.table.begin(), [](const RGBQUAD& a, const RGBQUAD& b) {
+                   return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
+               });
+    }
+};
+
+const std::vector<uint32_t>& RgbTableValues(const DibInfo& dib, PixelFormat format) {
+    static MatchedTable last;
+    if (!last.Holds(dib, format)) {
+        last.values = TableToPixels(dib, DIB_RGB_COLORS, {}, format);
+        last.table = dib.table;
+        last.format = format;
+        last.paletteVersion = SystemPalette::Instance().Version();
+    }
+    return last.values;
+}
+
+const std::vector<uint32_t>& PaletteIndexValues(const DibInfo& dib, const DeviceContext& dc, PixelFormat format) {
+    static std::vector<uint32_t> values;
+    PaletteObject& palette = PaletteOf(dc);
+    if (format == PixelFormat::Bpp8) {
+        values = TableToPixels(dib, DIB_PAL_COLORS, LogicalToSystem(palette), format);
+    } else {
+        values = TableToPixels(WithPaletteColours(dib, palette), DIB_RGB_COLORS, {}, format);
+    }
+    return values;
+}
+
 }  // namespace
 
-std::vector<uint32_t> DibPixelValues(const DibInfo& dib, UINT colourUse, const DeviceContext& dc, PixelFormat format) {
-    if (dib.bitCount > 8) return {};
-    if (colourUse != DIB_PAL_COLORS) return TableToPixels(dib, DIB_RGB_COLORS, {}, format);
-    PaletteObject& palette = PaletteOf(dc);
-    if (format == PixelFormat::Bpp8) return TableToPixels(dib, DIB_PAL_COLORS, LogicalToSystem(palette), format);
-    return TableToPixels(WithPaletteColours(dib, palette), DIB_RGB_COLORS, {}, format);
+const std::vector<uint32_t>& DibPixelValues(const DibInfo& dib, UINT colourUse, const DeviceContext& dc,
+                                            PixelFormat format) {
+    static const std::vector<uint32_t> none;
+    if (dib.bitCount > 8) return none;
+    if (colourUse == DIB_PAL_COLORS) return PaletteIndexValues(dib, dc, format);
+    return RgbTableValues(dib, format);
 }
 
 }  // namespace plat

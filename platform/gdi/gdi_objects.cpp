@@ -13,6 +13,8 @@ namespace {
 
 size_t CountOwnObjects();
 
+// Made before main, with the stock objects first, so lookups need no guard
+// and the table outlives everything made later that might still hold objects.
 struct ObjectStore {
     HandleTable<GdiObject> table{HandleKind::GdiObject};
     StockObjects stock;
@@ -22,14 +24,13 @@ struct ObjectStore {
     }
 };
 
-ObjectStore& Store() {
-    static ObjectStore store;
-    return store;
-}
+ObjectStore store;
+
+ObjectStore& Store() { return store; }
 
 size_t CountOwnObjects() {
     size_t n = 0;
-    Store().table.ForEach([&n](uint16_t, const GdiObject& o) { n += !o.stock; });
+    store.table.ForEach([&n](uint16_t, const GdiObject& o) { n += !o.stock; });
     return n;
 }
 

@@ -7,33 +7,6 @@
 
 namespace plat {
 
-std::optional<RasterOp> RasterOpFromCode(DWORD code) {
-    switch (code) {
-        case SRCCOPY:
-            return RasterOp::SrcCopy;
-        case SRCPAINT:
-            return RasterOp::SrcPaint;
-        case SRCAND:
-            return RasterOp::SrcAnd;
-        case SRCINVERT:
-            return RasterOp::SrcInvert;
-        case PATCOPY:
-            return RasterOp::PatCopy;
-        case BLACKNESS:
-            return RasterOp::Blackness;
-        case WHITENESS:
-            return RasterOp::Whiteness;
-        case DSTINVERT:
-            return RasterOp::DstInvert;
-        default:
-            return std::nullopt;
-    }
-}
-
-bool UsesSource(RasterOp op) {
-    return op == RasterOp::SrcCopy || op == RasterOp::SrcPaint || op == RasterOp::SrcAnd || op == RasterOp::SrcInvert;
-}
-
 uint32_t CombinePixel(RasterOp op, uint32_t source, uint32_t destination, uint32_t pattern, PixelFormat format) {
     switch (op) {
         case RasterOp::SrcCopy:

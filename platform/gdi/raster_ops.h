@@ -8,14 +8,38 @@
 
 #include "gdi/box.h"
 #include "gdi/surface.h"
-#include "win16/types.h"
+#include "win16/gdi.h"
 
 namespace plat {
 
 enum class RasterOp : uint8_t { SrcCopy, SrcPaint, SrcAnd, SrcInvert, PatCopy, Blackness, Whiteness, DstInvert };
 
-std::optional<RasterOp> RasterOpFromCode(DWORD code);
-bool UsesSource(RasterOp op);
+inline std::optional<RasterOp> RasterOpFromCode(DWORD code) {
+    switch (code) {
+        case SRCCOPY:
+            return RasterOp::SrcCopy;
+        case SRCPAINT:
+            return RasterOp::SrcPaint;
+        case SRCAND:
+            return RasterOp::SrcAnd;
+        case SRCINVERT:
+            return RasterOp::SrcInvert;
+        case PATCOPY:
+            return RasterOp::PatCopy;
+        case BLACKNESS:
+            return RasterOp::Blackness;
+        case WHITENESS:
+            return RasterOp::Whiteness;
+        case DSTINVERT:
+            return RasterOp::DstInvert;
+        default:
+            return std::nullopt;
+    }
+}
+
+inline bool UsesSource(RasterOp op) {
+    return op == RasterOp::SrcCopy || op == RasterOp::SrcPaint || op == RasterOp::SrcAnd || op == RasterOp::SrcInvert;
+}
 
 // The new destination value; source and pattern already in the destination's format.
 uint32_t CombinePixel(RasterOp op, uint32_t source, uint32_t destination, uint32_t pattern, PixelFormat format);

@@ -9,25 +9,22 @@
 namespace plat {
 namespace {
 
-std::unique_ptr<Surface>& TheScreen() {
-    static std::unique_ptr<Surface> screen;
-    return screen;
-}
+// Initialized before any code runs, so every drawing call reaches the screen
+// without a guard. Before the screen exists, drawing meets the empty surface
+// and is clipped away.
+constinit std::unique_ptr<Surface> theScreen;
+constinit Surface noScreen;
 
 }  // namespace
 
 void CreateScreen(int width, int height, PixelFormat format) {
-    TheScreen() = std::make_unique<Surface>(width, height, format);
+    theScreen = std::make_unique<Surface>(width, height, format);
     ForgetScreenChanges();
 }
 
-bool HasScreen() { return TheScreen() != nullptr; }
+bool HasScreen() { return theScreen != nullptr; }
 
-// Before the screen exists, drawing meets an empty surface and is clipped away.
-Surface& Screen() {
-    static Surface none;
-    return TheScreen() ? *TheScreen() : none;
-}
+Surface& Screen() { return theScreen ? *theScreen : noScreen; }
 
 PixelFormat ScreenFormat() { return HasScreen() ? Screen().Format() : PixelFormat::Bpp8; }
 

@@ -59,6 +59,10 @@ void ScreenChanged(const RECT& r) {
     Box b = Intersect(ToBox(r), BoundsOf(Screen()));
     if (b.Empty()) return;
     std::vector<Box>& pending = Pending();
+    if (pending.size() == 1 && Touch(pending.front(), b)) {
+        pending.front() = Union(pending.front(), b);  // the usual case: the next row of a sweep
+        return;
+    }
     Merge(pending, b);
     if (pending.size() > kMaxPending) CollapseToBounds(pending);
 }

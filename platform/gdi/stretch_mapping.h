@@ -33,6 +33,7 @@ public:
 private:
     static int Nearest(int i, int destExtent, int srcExtent, bool flip) {
         if (flip) i = destExtent - 1 - i;
+        if (destExtent == srcExtent) return i;
         return static_cast<int>((int64_t{2} * i + 1) * srcExtent / (int64_t{2} * destExtent));
     }
 

@@ -62,7 +62,7 @@ TEST_P(BlitInEveryFormat, CopiesAtAnyAlignment) {
     DeleteObject(bmp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BlitInEveryFormat, ::testing::ValuesIn(gditest::kAllFormats));
+INSTANTIATE_TEST_SUITE_P(Formats, BlitInEveryFormat, ::testing::ValuesIn(gditest::kAllFormats), gditest::FormatName);
 
 TEST(BitBlt, KeepsToTheDestinationClipRectangles) {
     gditest::Screen screen(16, 12, PixelFormat::Bpp8);

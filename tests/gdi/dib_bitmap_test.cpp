@@ -82,7 +82,7 @@ TEST_P(DibBitsInEveryFormat, ScansCountFromTheBottomRow) {
     DeleteObject(bmp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DibBitsInEveryFormat, ::testing::ValuesIn(gditest::kAllFormats));
+INSTANTIATE_TEST_SUITE_P(Formats, DibBitsInEveryFormat, ::testing::ValuesIn(gditest::kAllFormats), gditest::FormatName);
 
 // The tile path of the 256-colour screen: 8-bit DIB rows are the bitmap's
 // own indices and the table is the system palette.

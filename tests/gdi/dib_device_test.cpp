@@ -38,10 +38,18 @@ TEST_P(SetDIBitsToDeviceAt, DrawsWhatFallsOnTheScreen) {
     ExpectPlaced(screen.Pixels(), p.x, p.y, 6, 4);
 }
 
+void PrintTo(const Placement& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+std::string PlacementName(const ::testing::TestParamInfo<Placement>& info) {
+    auto coordinate = [](int v) { return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -v : v); };
+    return "at_" + coordinate(info.param.x) + "_" + coordinate(info.param.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, SetDIBitsToDeviceAt,
                          ::testing::Values(Placement{7, 6}, Placement{-2, 6}, Placement{17, 6}, Placement{7, -3},
                                            Placement{7, 14}, Placement{-3, -2}, Placement{16, 13}, Placement{-6, 6},
-                                           Placement{20, 0}, Placement{0, -4}, Placement{5, 16}));
+                                           Placement{20, 0}, Placement{0, -4}, Placement{5, 16}),
+                         PlacementName);
 
 // The loader centres a picture larger than the screen at negative
 // coordinates: the middle of the picture shows.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "display/display.h"
@@ -110,6 +112,16 @@ inline uint32_t Nearest8(COLORREF c) {
     return plat::SystemPalette::Instance().Nearest(plat::Rgb{GetRValue(c), GetGValue(c), GetBValue(c)});
 }
 
+// "Bpp4", "Bpp8", "Bpp24": the names of cases that run once per format.
+inline std::string FormatName(const ::testing::TestParamInfo<plat::PixelFormat>& info) {
+    return "Bpp" + std::to_string(static_cast<int>(info.param));
+}
+
 const plat::PixelFormat kAllFormats[] = {plat::PixelFormat::Bpp4, plat::PixelFormat::Bpp8, plat::PixelFormat::Bpp24};
 
 }  // namespace gditest
+
+namespace plat {
+// Test names and messages show formats as their bit counts.
+inline void PrintTo(PixelFormat format, std::ostream* os) { *os << static_cast<int>(format) << " bits"; }
+}  // namespace plat

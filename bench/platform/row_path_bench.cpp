@@ -1,0 +1,174 @@
+// row_path_bench.cpp — the renderer's row path through the platform: one band
+// of 64 rows at 1280 pixels, each row copied off the screen into a one-row
+// bitmap, out to a buffer, back in and onto the screen again. Each is set
+// against the same work done with plain memcpy (and, for the 4-bit path, the
+// colour conversion done by hand), the least any implementation must do.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "display/platform_start.h"
+#include "gdi/gdi_internal.h"
+#include "gdi/system_palette.h"
+#include "win16.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kBand = 64;
+
+// The renderer's set-up on the headless back end (whose presenting costs
+// nothing): screen DC, memory DC with the one-row bitmap, the row buffer and
+// the working 4-bit BITMAPINFO in local memory.
+class RowPath {
+public:
+    explicit RowPath(plat::PixelFormat format) {
+        plat::HeadlessConfig config;
+        config.width = kWidth;
+        config.height = kBand;
+        config.format = format;
+        plat::StartHeadless(config);
+        screenDc = plat::CreateWindowDC(0, POINT{0, 0}, {RECT{0, 0, kWidth, kBand}});
+        memDc = CreateCompatibleDC(screenDc);
+        row = CreateCompatibleBitmap(screenDc, kWidth, 1);
+        oldBitmap = SelectObject(memDc, row);
+        bufferHandle = LocalAlloc(LMEM_FIXED, kWidth);
+        buffer = LocalLock(bufferHandle);
+        infoHandle = LocalAlloc(LMEM_FIXED, 200);
+        info = reinterpret_cast<BITMAPINFO*>(LocalLock(infoHandle));
+        info->bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, 1, 1, 4, BI_RGB, kWidth / 2, 0, 0, 0, 0};
+    }
+    ~RowPath() {
+        LocalUnlock(infoHandle);
+        LocalFree(infoHandle);
+        LocalUnlock(bufferHandle);
+        LocalFree(bufferHandle);
+        SelectObject(memDc, oldBitmap);
+        DeleteObject(row);
+        DeleteDC(memDc);
+        plat::DestroyWindowDC(screenDc);
+        plat::FinishPlatform();
+    }
+
+    HDC screenDc = 0, memDc = 0;
+    HBITMAP row = 0;
+    HGDIOBJ oldBitmap = 0;
+    HLOCAL bufferHandle = 0, infoHandle = 0;
+    void* buffer = nullptr;
+    BITMAPINFO* info = nullptr;
+};
+
+void Report(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kBand);
+    state.counters["ns_per_row"] = benchmark::Counter(
+        static_cast<double>(kBand), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Band8Platform(benchmark::State& state) {
+    RowPath path(plat::PixelFormat::Bpp8);
+    for (auto _ : state) {
+        for (int16_t y = 0; y < kBand; ++y) {
+            BitBlt(path.memDc, 0, 0, kWidth, 1, path.screenDc, 0, y, SRCCOPY);
+            GetBitmapBits(path.row, kWidth, path.buffer);
+            SetBitmapBits(path.row, kWidth, path.buffer);
+            BitBlt(path.screenDc, 0, y, kWidth, 1, path.memDc, 0, 0, SRCCOPY);
+        }
+        plat::FlushScreenChanges();
+        benchmark::ClobberMemory();
+    }
+    Report(state);
+}
+
+// Screen row -> bitmap -> buffer -> bitmap -> screen row, rowBytes each.
+void CopyBand(benchmark::State& state, size_t rowBytes) {
+    std::vector<uint8_t> screen(rowBytes * kBand, 7), bitmap(rowBytes), buffer(rowBytes);
+    for (auto _ : state) {
+        for (int y = 0; y < kBand; ++y) {
+            std::memcpy(bitmap.data(), screen.data() + y * rowBytes, rowBytes);
+            std::memcpy(buffer.data(), bitmap.data(), rowBytes);
+            std::memcpy(bitmap.data(), buffer.data(), rowBytes);
+            std::memcpy(screen.data() + y * rowBytes, bitmap.data(), rowBytes);
+            benchmark::ClobberMemory();
+        }
+    }
+    Report(state);
+}
+
+void Band8Memcpy(benchmark::State& state) { CopyBand(state, kWidth); }
+
+void Band4Platform(benchmark::State& state, plat::PixelFormat format) {
+    RowPath path(format);
+    for (auto _ : state) {
+        for (int16_t y = 0; y < kBand; ++y) {
+            BitBlt(path.memDc, 0, 0, kWidth, 1, path.screenDc, 0, y, SRCCOPY);
+            GetDIBits(path.memDc, path.row, 0, 1, path.buffer, path.info, DIB_RGB_COLORS);
+            SetDIBits(path.memDc, path.row, 0, 1, path.buffer, path.info, DIB_RGB_COLORS);
+            BitBlt(path.screenDc, 0, y, kWidth, 1, path.memDc, 0, 0, SRCCOPY);
+        }
+        plat::FlushScreenChanges();
+        benchmark::ClobberMemory();
+    }
+    Report(state);
+}
+
+// On the 16-colour screen the 4-bit DIB row is the bitmap row itself; by
+// hand that is four copies and the colour table written once a row.
+void Band4ByHand(benchmark::State& state) {
+    const size_t rowBytes = kWidth / 2;
+    std::vector<uint8_t> screen(rowBytes * kBand, 7), bitmap(rowBytes), buffer(rowBytes);
+    RGBQUAD table[16];
+    for (auto _ : state) {
+        for (int y = 0; y < kBand; ++y) {
+            std::memcpy(bitmap.data(), screen.data() + y * rowBytes, rowBytes);
+            std::memcpy(buffer.data(), bitmap.data(), rowBytes);
+            const auto& standard = plat::StandardColours();
+            for (int i = 0; i < 16; ++i) table[i] = RGBQUAD{standard[i].b, standard[i].g, standard[i].r, 0};
+            std::memcpy(bitmap.data(), buffer.data(), rowBytes);
+            std::memcpy(screen.data() + y * rowBytes, bitmap.data(), rowBytes);
+            benchmark::DoNotOptimize(table);
+            benchmark::ClobberMemory();
+        }
+    }
+    Report(state);
+}
+
+// On the true-colour screen each pixel is matched to the nearest standard
+// colour on the way out and becomes that colour again on the way in.
+void Band4TrueColourByHand(benchmark::State& state) {
+    const size_t rowBytes = 3 * kWidth;
+    std::vector<uint8_t> screen(rowBytes * kBand), bitmap(rowBytes), buffer(kWidth / 2);
+    for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint8_t>(i * 7);
+    const auto& standard = plat::StandardColours();
+    for (auto _ : state) {
+        for (int y = 0; y < kBand; ++y) {
+            std::memcpy(bitmap.data(), screen.data() + y * rowBytes, rowBytes);
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* p = bitmap.data() + 3 * x;
+                uint8_t index = plat::NearestStandardColour(plat::Rgb{p[2], p[1], p[0]});
+                buffer[x / 2] = static_cast<uint8_t>((x & 1) ? (buffer[x / 2] & 0xF0) | index : index << 4);
+            }
+            for (int x = 0; x < kWidth; ++x) {
+                const plat::Rgb& c = standard[(x & 1) ? buffer[x / 2] & 0x0F : buffer[x / 2] >> 4];
+                uint8_t* p = bitmap.data() + 3 * x;
+                p[0] = c.b;
+                p[1] = c.g;
+                p[2] = c.r;
+            }
+            std::memcpy(screen.data() + y * rowBytes, bitmap.data(), rowBytes);
+            benchmark::ClobberMemory();
+        }
+    }
+    Report(state);
+}
+
+}  // namespace
+
+BENCHMARK(Band8Memcpy)->Name("Band8/memcpy");
+BENCHMARK(Band8Platform)->Name("Band8/platform");
+BENCHMARK(Band4ByHand)->Name("Band4/by_hand");
+BENCHMARK_CAPTURE(Band4Platform, sixteen_colours, plat::PixelFormat::Bpp4)->Name("Band4/platform");
+BENCHMARK(Band4TrueColourByHand)->Name("Band4TrueColour/by_hand");
+BENCHMARK_CAPTURE(Band4Platform, true_colour, plat::PixelFormat::Bpp24)->Name("Band4TrueColour/platform");
+
+BENCHMARK_MAIN();
