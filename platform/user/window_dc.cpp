@@ -18,11 +18,6 @@ Box VisibleClientBox(HWND hwnd) {
     return box;
 }
 
-POINT ClientOrigin(HWND hwnd) {
-    Box client = ClientBoxOnScreen(hwnd);
-    return POINT{static_cast<int16_t>(client.left), static_cast<int16_t>(client.top)};
-}
-
 }  // namespace
 
 Region VisibleRegion(HWND hwnd) {
@@ -39,7 +34,7 @@ Region VisibleRegion(HWND hwnd) {
 }
 
 HDC CreateDCForArea(HWND hwnd, const Region& area) {
-    POINT origin = ClientOrigin(hwnd);
+    POINT origin = ClientOriginOnScreen(hwnd);
     Region clip;
     Region visible = VisibleRegion(hwnd);
     for (const RECT& part : OffsetRegion(area, origin.x, origin.y)) {
@@ -57,7 +52,7 @@ HDC GetDC(HWND hwnd) {
         return plat::CreateWindowDC(0, POINT{0, 0}, plat::Region{plat::ToRect(screen)});
     }
     if (!plat::GetWindowPtr(hwnd)) return 0;
-    return plat::CreateWindowDC(hwnd, plat::ClientOrigin(hwnd), plat::VisibleRegion(hwnd));
+    return plat::CreateWindowDC(hwnd, plat::ClientOriginOnScreen(hwnd), plat::VisibleRegion(hwnd));
 }
 
 int16_t ReleaseDC(HWND hwnd, HDC hdc) {

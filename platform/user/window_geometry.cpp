@@ -11,11 +11,6 @@
 namespace plat {
 namespace {
 
-POINT ClientOrigin(HWND hwnd) {
-    Box client = ClientBoxOnScreen(hwnd);
-    return POINT{static_cast<int16_t>(client.left), static_cast<int16_t>(client.top)};
-}
-
 // What moving a visible window uncovers: the screen kept under an owned pop-up
 // goes back, or else the windows beneath (the parent, for a child) repaint.
 void UncoverOldPlace(HWND hwnd, Window& w, const Box& oldFrameOnScreen) {
@@ -58,13 +53,13 @@ void GetWindowRect(HWND hwnd, RECT* lprc) {
 
 void ClientToScreen(HWND hwnd, POINT* lppt) {
     if (!lppt || !plat::GetWindowPtr(hwnd)) return;
-    POINT origin = plat::ClientOrigin(hwnd);
+    POINT origin = plat::ClientOriginOnScreen(hwnd);
     *lppt = POINT{static_cast<int16_t>(lppt->x + origin.x), static_cast<int16_t>(lppt->y + origin.y)};
 }
 
 void ScreenToClient(HWND hwnd, POINT* lppt) {
     if (!lppt || !plat::GetWindowPtr(hwnd)) return;
-    POINT origin = plat::ClientOrigin(hwnd);
+    POINT origin = plat::ClientOriginOnScreen(hwnd);
     *lppt = POINT{static_cast<int16_t>(lppt->x - origin.x), static_cast<int16_t>(lppt->y - origin.y)};
 }
 

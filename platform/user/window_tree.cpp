@@ -135,6 +135,11 @@ Box ClientBoxOnScreen(HWND hwnd) {
     return client;
 }
 
+POINT ClientOriginOnScreen(HWND hwnd) {
+    Box client = ClientBoxOnScreen(hwnd);
+    return POINT{static_cast<int16_t>(client.left), static_cast<int16_t>(client.top)};
+}
+
 RECT ClientRectOnScreen(HWND hwnd) { return ToRect(ClientBoxOnScreen(hwnd)); }
 
 }  // namespace plat

@@ -33,5 +33,6 @@ Box ScreenBox();
 // The frame of a window on the screen.
 Box WindowBoxOnScreen(HWND hwnd);
 Box ClientBoxOnScreen(HWND hwnd);
+POINT ClientOriginOnScreen(HWND hwnd);
 
 }  // namespace plat
