@@ -2,6 +2,7 @@
 // decoded a strip of rows at a time, so a large picture never needs a decoded
 // copy of itself; run-length pictures decode whole and are limited in size.
 #include <algorithm>
+#include <cstdint>
 
 #include "gdi/dc_drawing.h"
 #include "gdi/dib_draw.h"
@@ -49,27 +50,43 @@ void Place(const Piece& piece, const std::vector<uint32_t>& values, const Stretc
     ForEachVisiblePart(clip, target, m.Dest(), [&](const Box& part) { PlacePart(piece, values, m, target, part); });
 }
 
-// Strip of count scans from scan first (relative to the band's bits): a picture of its own.
-void PlaceStrip(const DibInfo& band, DibInfo& strip, int firstScan, int first, int count,
+// The picture rows [top, bottom) that visible destination pixels show.
+struct RowRange {
+    int top = 0, bottom = 0;
+};
+
+RowRange RowsShown(const StretchMapping& m, const Surface& target, const std::vector<RECT>& clip) {
+    RowRange shown{INT32_MAX, INT32_MIN};
+    ForEachVisiblePart(clip, target, m.Dest(), [&](const Box& part) {
+        int a = m.SourceY(part.top), b = m.SourceY(part.bottom - 1);
+        shown.top = std::min({shown.top, a, b});
+        shown.bottom = std::max({shown.bottom, a + 1, b + 1});
+    });
+    return shown;
+}
+
+// Strip of count scans from scan first (relative to the band's bits), decoded
+// as a picture of its own when any of its rows shows.
+void PlaceStrip(const DibInfo& band, DibInfo& strip, int firstScan, int first, int count, const RowRange& shown,
                 const std::vector<uint32_t>& values, const StretchMapping& m, Surface& target,
                 const std::vector<RECT>& clip) {
+    int topRow = band.topDown ? firstScan + first : RowOfScan(band, firstScan + first + count - 1);
+    if (topRow >= shown.bottom || topRow + count <= shown.top) return;
     strip.height = count;
     strip.bits = band.bits + static_cast<size_t>(first) * band.stride;
     strip.bitsSize = band.bitsSize - static_cast<size_t>(first) * band.stride;
-    DecodedDib pixels = DecodeDib(strip);
-    int lastScan = firstScan + first + count - 1;
-    int topRow = band.topDown ? firstScan + first : RowOfScan(band, lastScan);
-    Place(Piece{pixels, topRow}, values, m, target, clip);
+    Place(Piece{DecodeDib(strip), topRow}, values, m, target, clip);
 }
 
 void DrawUncompressed(const DibInfo& dib, int firstScan, int scans, const std::vector<uint32_t>& values,
                       const StretchMapping& m, Surface& target, const std::vector<RECT>& clip) {
     int rowsPerStrip = static_cast<int>(std::max<size_t>(1, kStripPixels / static_cast<size_t>(dib.width)));
+    RowRange shown = RowsShown(m, target, clip);
     DibInfo strip = dib;
     for (int first = 0; first < scans; first += rowsPerStrip) {
         if (static_cast<size_t>(first) * dib.stride >= dib.bitsSize) break;
         int count = std::min(rowsPerStrip, scans - first);
-        PlaceStrip(dib, strip, firstScan, first, count, values, m, target, clip);
+        PlaceStrip(dib, strip, firstScan, first, count, shown, values, m, target, clip);
     }
 }
 

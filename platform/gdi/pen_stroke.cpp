@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "gdi/box.h"
 #include "gdi/dc_selection.h"
 #include "win16/gdi.h"
 
@@ -17,10 +18,12 @@ PenStroke::PenStroke(DeviceContext& dc)
       fillGaps_(dc.bkMode == OPAQUE) {}
 
 void PenStroke::Tip(int x, int y, uint32_t value) {
-    int first = -(width_ - 1) / 2;
-    for (int dy = first; dy < first + width_; ++dy) {
-        for (int dx = first; dx < first + width_; ++dx) PlotPixel(dc_, x + dx, y + dy, value);
+    if (width_ == 1) {
+        PlotPixel(dc_, x, y, value);
+        return;
     }
+    int first = -(width_ - 1) / 2;
+    FillPixels(dc_, ToRect(Box{x + first, y + first, x + first + width_, y + first + width_}), value);
 }
 
 void PenStroke::Point(int x, int y) {

@@ -52,30 +52,48 @@ std::vector<Span> EllipseSpans(const Box& r) {
     return spans;
 }
 
+// The part of the logical plane where the pen can still reach the target, so
+// that huge shapes cost what shows of them.
+Box Reach(DeviceContext& dc) {
+    Surface* target = TargetOf(dc);
+    int margin = PenOf(dc).width;
+    Box bounds = target ? Offset(BoundsOf(*target), -dc.origin.x, -dc.origin.y) : Box{};
+    return Box{bounds.left - margin, bounds.top - margin, bounds.right + margin, bounds.bottom + margin};
+}
+
 // The edge of a row: its ends, and what the rows above and below do not cover.
 void OutlineSpans(DeviceContext& dc, const std::vector<Span>& spans) {
     PenStroke pen(dc);
     if (!pen.Visible()) return;
+    Box reach = Reach(dc);
+    auto walk = [&](int y, int from, int to) {
+        for (int x = std::max(from, reach.left); x <= std::min(to, reach.right); ++x) pen.Point(x, y);
+    };
     for (size_t i = 0; i < spans.size(); ++i) {
         const Span& s = spans[i];
-        if (s.Empty()) continue;
+        if (s.Empty() || s.y < reach.top || s.y >= reach.bottom) continue;
         Span above = i > 0 ? spans[i - 1] : Span{0, 1, 0};
         Span below = i + 1 < spans.size() ? spans[i + 1] : Span{0, 1, 0};
-        int inner0 = std::max(above.x0, below.x0), inner1 = std::min(above.x1, below.x1);
-        for (int x = s.x0; x <= s.x1; ++x) {
-            bool covered = !above.Empty() && !below.Empty() && x >= inner0 && x <= inner1;
-            if (x == s.x0 || x == s.x1 || !covered) pen.Point(x, s.y);
+        bool enclosed = !above.Empty() && !below.Empty();
+        int inner0 = enclosed ? std::max({above.x0, below.x0, s.x0 + 1}) : s.x1 + 1;
+        int inner1 = enclosed ? std::min({above.x1, below.x1, s.x1 - 1}) : s.x1;
+        if (inner0 > inner1) {
+            walk(s.y, s.x0, s.x1);
+        } else {
+            walk(s.y, s.x0, inner0 - 1);
+            walk(s.y, inner1 + 1, s.x1);
         }
     }
 }
 
-// Even-odd filling at pixel centres, Windows' ALTERNATE mode.
-std::vector<Span> PolygonSpans(const std::vector<POINT>& points) {
+// Even-odd filling at pixel centres, Windows' ALTERNATE mode, for the rows
+// within reach.
+std::vector<Span> PolygonSpans(const std::vector<POINT>& points, const Box& reach) {
     auto [low, high] =
         std::minmax_element(points.begin(), points.end(), [](const POINT& p, const POINT& q) { return p.y < q.y; });
     std::vector<Span> spans;
     std::vector<double> crossings;
-    for (int y = low->y; y < high->y; ++y) {
+    for (int y = std::max<int>(low->y, reach.top); y < std::min<int>(high->y, reach.bottom); ++y) {
         double yc = y + 0.5;
         crossings.clear();
         for (size_t i = 0; i < points.size(); ++i) {
@@ -130,7 +148,7 @@ BOOL Polygon(HDC hdc, const POINT* lppt, int16_t cPoints) {
     plat::DeviceContext* dc = plat::GetDeviceContext(hdc);
     if (dc == nullptr || lppt == nullptr || cPoints < 2) return FALSE;
     std::vector<POINT> points(lppt, lppt + cPoints);
-    plat::FillSpans(*dc, plat::PolygonSpans(points));
+    plat::FillSpans(*dc, plat::PolygonSpans(points, plat::Reach(*dc)));
     plat::OutlineClosed(*dc, points);
     return TRUE;
 }

@@ -61,6 +61,22 @@ TEST(SetDIBitsToDevice, CentresALargePictureOnItsMiddle) {
     ExpectPlaced(screen.Pixels(), -2, -2, 10, 8);
 }
 
+// Wide pictures are decoded a strip of rows at a time; the rows still land
+// where they belong, across the strips' edges.
+TEST(SetDIBitsToDevice, DrawsWidePicturesStripByStrip) {
+    gditest::Screen screen(40, 30, PixelFormat::Bpp24);
+    std::vector<RGBQUAD> table(256);
+    for (int i = 0; i < 256; ++i) table[i] = RGBQUAD{7, static_cast<BYTE>(255 - i), static_cast<BYTE>(i), 0};
+    Dib dib = MakeDib(16384, 300, 8, table, [](int x, int y) { return static_cast<uint32_t>((x + y) & 0xFF); });
+    EXPECT_EQ(
+        SetDIBitsToDevice(screen.hdc, -8000, -140, 16384, 300, 0, 0, 0, 300, dib.Bits(), dib.Info(), DIB_RGB_COLORS),
+        300);
+    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) {
+        uint32_t i = static_cast<uint32_t>((x + 8000 + y + 140) & 0xFF);
+        return (i << 16) | ((255 - i) << 8) | 7;
+    });
+}
+
 // Bottom-up: YSrc counts from the bottom row; top-down: from the top.
 TEST(SetDIBitsToDevice, SourceOriginsFollowTheScanOrder) {
     struct Case {

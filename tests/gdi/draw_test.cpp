@@ -177,6 +177,23 @@ TEST_F(Drawing, PixelsComeBackAsTheColoursTheyGot) {
     EXPECT_EQ(screen.Pixels().Get(16, 5), kBlack);
 }
 
+// Shapes far larger than the screen cost what shows of them, not their size.
+TEST_F(Drawing, HugeShapesDrawOnlyTheirVisiblePart) {
+    SelectObject(hdc, GetStockObject(WHITE_PEN));
+    SelectObject(hdc, GetStockObject(LTGRAY_BRUSH));
+    EXPECT_TRUE(Ellipse(hdc, -30000, -30000, 30000, 30000));
+    EXPECT_EQ(At(0, 0), kGrey);
+    const POINT star[] = {{-32000, -32000}, {32000, 0}, {-32000, 32000}, {0, -32000}, {0, 32000}};
+    EXPECT_TRUE(Polygon(hdc, star, 5));
+    HPEN wide = CreatePen(PS_SOLID, 30000, RGB(255, 0, 0));
+    SelectObject(hdc, wide);
+    MoveTo(hdc, -32000, 5);
+    LineTo(hdc, 32000, 5);
+    EXPECT_EQ(At(0, 0), kRed);
+    SelectObject(hdc, GetStockObject(BLACK_PEN));
+    DeleteObject(wide);
+}
+
 TEST(Drawing24, WideSolidPensAreSquareTipped) {
     gditest::Screen screen(10, 10, PixelFormat::Bpp24);
     HPEN wide = CreatePen(PS_SOLID, 3, RGB(1, 2, 3));
