@@ -10,20 +10,17 @@
 namespace plat {
 namespace {
 
-// Made before main, so the lookups every drawing call makes need no guard,
-// and it outlives everything made later that might still hold a DC.
-struct DcTable {
-    HandleTable<DeviceContext> table{HandleKind::DC};
-    DcTable();
-};
+size_t CountDcs();
 
-DcTable dcs;
-
-DcTable::DcTable() {
-    RegisterLiveCounter("dcs", [] { return dcs.table.LiveCount(); });
+HandleTable<DeviceContext>& Dcs() {
+    static HandleTable<DeviceContext> table = [] {
+        RegisterLiveCounter("dcs", &CountDcs);
+        return HandleTable<DeviceContext>(HandleKind::DC);
+    }();
+    return table;
 }
 
-HandleTable<DeviceContext>& Dcs() { return dcs.table; }
+size_t CountDcs() { return Dcs().LiveCount(); }
 
 // Every DC starts with the stock white brush, black pen, system font and the
 // default palette, as on Windows.

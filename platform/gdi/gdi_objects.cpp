@@ -13,8 +13,7 @@ namespace {
 
 size_t CountOwnObjects();
 
-// Made before main, with the stock objects first, so lookups need no guard
-// and the table outlives everything made later that might still hold objects.
+// The stock objects are made with the table, so they come first.
 struct ObjectStore {
     HandleTable<GdiObject> table{HandleKind::GdiObject};
     StockObjects stock;
@@ -24,13 +23,14 @@ struct ObjectStore {
     }
 };
 
-ObjectStore store;
-
-ObjectStore& Store() { return store; }
+ObjectStore& Store() {
+    static ObjectStore store;
+    return store;
+}
 
 size_t CountOwnObjects() {
     size_t n = 0;
-    store.table.ForEach([&n](uint16_t, const GdiObject& o) { n += !o.stock; });
+    Store().table.ForEach([&n](uint16_t, const GdiObject& o) { n += !o.stock; });
     return n;
 }
 
