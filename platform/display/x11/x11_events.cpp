@@ -1,0 +1,141 @@
+// x11_events.cpp — one X event at a time.
+#include "display/x11/x11_events.h"
+
+#include <X11/Xutil.h>
+
+#include "display/x11/x11_keys.h"
+
+namespace plat {
+namespace {
+
+constexpr unsigned kNoButton = 0xFF;
+
+InputEvent At(InputEvent::Type type, const MirroredWindow& m, int x, int y) {
+    InputEvent e;
+    e.type = type;
+    e.x = static_cast<int16_t>(m.rect.left + x);
+    e.y = static_cast<int16_t>(m.rect.top + y);
+    return e;
+}
+
+void Modifiers(unsigned state, InputEvent& e) {
+    e.shift = (state & ShiftMask) != 0;
+    e.ctrl = (state & ControlMask) != 0;
+    e.alt = (state & Mod1Mask) != 0;
+}
+
+// X buttons 1, 2, 3 are left, middle, right; 4 and up are wheels and extras.
+unsigned ButtonOf(unsigned xButton) {
+    switch (xButton) {
+        case Button1: return 0;
+        case Button2: return 2;
+        case Button3: return 1;
+        default: return kNoButton;
+    }
+}
+
+void Motion(const XMotionEvent& x, const MirroredWindow& m, std::vector<InputEvent>& events) {
+    InputEvent e = At(InputEvent::Type::MouseMove, m, x.x, x.y);
+    Modifiers(x.state, e);
+    // Only where the mouse is now matters; a burst of motion is one move.
+    if (!events.empty() && events.back().type == InputEvent::Type::MouseMove) {
+        events.back() = e;
+    } else {
+        events.push_back(e);
+    }
+}
+
+void Button(const XButtonEvent& x, const MirroredWindow& m, std::vector<InputEvent>& events) {
+    unsigned button = ButtonOf(x.button);
+    if (button == kNoButton) return;
+    InputEvent e = At(x.type == ButtonPress ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp, m, x.x, x.y);
+    e.button = static_cast<uint8_t>(button);
+    Modifiers(x.state, e);
+    events.push_back(e);
+}
+
+void Key(XKeyEvent& x, std::vector<InputEvent>& events) {
+    char text[8] = {};
+    KeySym keysym = NoSymbol;
+    int length = XLookupString(&x, text, sizeof text, &keysym, nullptr);
+    InputEvent e;
+    e.type = x.type == KeyPress ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+    e.vk = VirtualKeyOf(keysym);
+    // XLookupString gives ISO 8859-1, our ANSI character set.
+    if (e.type == InputEvent::Type::KeyDown && length == 1) e.ch = static_cast<uint8_t>(text[0]);
+    Modifiers(x.state, e);
+    events.push_back(e);
+}
+
+// The saver loses the focus to another client's window: the user switched
+// away. Focus moving between our own windows, or a grab starting or ending,
+// is no such thing.
+void LostFocus(::Display* display, const XFocusChangeEvent& x, const MirroredWindow& m, const WindowMirror& mirror,
+              std::vector<InputEvent>& events) {
+    if (!m.saver || m.foreign || x.mode == NotifyGrab || x.mode == NotifyUngrab) return;
+    if (x.detail == NotifyInferior || x.detail == NotifyPointer) return;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (mirror.IsOurs(focus)) return;
+    events.push_back(InputEvent{.type = InputEvent::Type::Deactivate});
+}
+
+// The window manager gave a managed window the focus: the user picked it.
+void GainedFocus(const XFocusChangeEvent& x, const MirroredWindow& m, std::vector<InputEvent>& events) {
+    if (m.overrideRedirect || m.foreign || x.mode != NotifyNormal || x.detail == NotifyPointer ||
+        x.detail == NotifyInferior)
+        return;
+    events.push_back(InputEvent{.type = InputEvent::Type::Activate, .window = m.hwnd});
+}
+
+}  // namespace
+
+void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, std::vector<InputEvent>& events,
+                    std::vector<ExposedArea>& exposed) {
+    if (e.type == MappingNotify) {
+        XRefreshKeyboardMapping(&e.xmapping);
+        return;
+    }
+    MirroredWindow* m = mirror.Find(e.xany.window);
+    if (!m) return;
+    switch (e.type) {
+        case MotionNotify:
+            Motion(e.xmotion, *m, events);
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            Button(e.xbutton, *m, events);
+            break;
+        case KeyPress:
+        case KeyRelease:
+            Key(e.xkey, events);
+            break;
+        case FocusOut:
+            LostFocus(display, e.xfocus, *m, mirror, events);
+            break;
+        case FocusIn:
+            GainedFocus(e.xfocus, *m, events);
+            break;
+        case Expose: {
+            const XExposeEvent& x = e.xexpose;
+            Box part{x.x, x.y, x.x + x.width, x.y + x.height};
+            exposed.push_back(ExposedArea{m->xid, Offset(part, m->rect.left, m->rect.top)});
+            break;
+        }
+        case MapNotify:
+            mirror.SetViewable(m->xid, true);
+            break;
+        case UnmapNotify:
+            mirror.SetViewable(m->xid, false);
+            break;
+        case ClientMessage:
+            if (mirror.IsDeleteRequest(e.xclient))
+                events.push_back(InputEvent{.type = InputEvent::Type::CloseRequest, .window = m->hwnd});
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+// x11_events.h — X events as the platform's input events. Coordinates become
+// virtual screen ones through the window they came in: each X window knows
+// the virtual rectangle it shows, wherever a window manager has put it.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+#include "display/display.h"
+#include "display/x11/x11_windows.h"
+#include "gdi/box.h"
+
+namespace plat {
+
+// A part of a window that the server wants drawn again, in virtual screen
+// coordinates.
+struct ExposedArea {
+    Window xid = 0;
+    Box part;
+};
+
+// Translates one event: input is appended to events, exposures to exposed;
+// mapping changes go to the mirror.
+void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, std::vector<InputEvent>& events,
+                    std::vector<ExposedArea>& exposed);
+
+}  // namespace plat

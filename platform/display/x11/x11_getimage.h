@@ -1,0 +1,14 @@
+// x11_getimage.h — the desktop picture under XScreenSaver: its helper
+// xscreensaver-getimage paints a snapshot of the desktop (or whatever the
+// user's XScreenSaver settings allow) into our window, as for its own hacks.
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace plat {
+
+// Runs xscreensaver-getimage on window when it is installed (found on PATH)
+// and waits for it a bounded time. False when it is not there or failed.
+bool RunXScreenSaverGetImage(Window window);
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+// x11_grab.cpp — grabs with retries.
+#include "display/x11/x11_grab.h"
+
+#include <chrono>
+#include <thread>
+
+namespace plat {
+namespace {
+
+constexpr int kAttempts = 50;
+constexpr auto kPause = std::chrono::milliseconds(20);
+constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+
+}  // namespace
+
+GrabResult GrabInput(::Display* display, Window window) {
+    GrabResult result;
+    for (int attempt = 0; attempt < kAttempts && !(result.keyboard && result.pointer); ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(kPause);
+        if (!result.keyboard)
+            result.keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeAsync, CurrentTime) ==
+                              GrabSuccess;
+        if (!result.pointer)
+            result.pointer = XGrabPointer(display, window, True, kPointerEvents, GrabModeAsync, GrabModeAsync, None,
+                                          None, CurrentTime) == GrabSuccess;
+    }
+    return result;
+}
+
+void ReleaseInput(::Display* display) {
+    XUngrabKeyboard(display, CurrentTime);
+    XUngrabPointer(display, CurrentTime);
+}
+
+}  // namespace plat

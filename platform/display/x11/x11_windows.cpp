@@ -1,0 +1,243 @@
+// x11_windows.cpp — creating, placing and grabbing for the mirrored windows.
+#include "display/x11/x11_windows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "display/x11/x11_grab.h"
+
+namespace plat {
+namespace {
+
+constexpr long kOwnEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                            PointerMotionMask | FocusChangeMask | StructureNotifyMask;
+// Only one client may select button presses on a window, and XScreenSaver's
+// own window is not ours to take them from.
+constexpr long kForeignEvents = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | StructureNotifyMask;
+
+std::string Latin1ToUtf8(const std::string& latin1) {
+    std::string out;
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+Cursor MakeBlankCursor(::Display* display, Window root) {
+    static const char kNoBits[1] = {0};
+    Pixmap empty = XCreateBitmapFromData(display, root, kNoBits, 1, 1);
+    XColor black{};
+    Cursor cursor = XCreatePixmapCursor(display, empty, empty, &black, &black, 0, 0);
+    XFreePixmap(display, empty);
+    return cursor;
+}
+
+unsigned SideOf(int length) { return static_cast<unsigned>(std::max(length, 1)); }
+
+}  // namespace
+
+WindowMirror::WindowMirror(::Display* display, int screen, Window foreignSaverWindow)
+    : display_(display),
+      screen_(screen),
+      root_(RootWindow(display, screen)),
+      foreignSaver_(foreignSaverWindow),
+      wmProtocols_(XInternAtom(display, "WM_PROTOCOLS", False)),
+      wmDeleteWindow_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
+      netWmName_(XInternAtom(display, "_NET_WM_NAME", False)),
+      utf8String_(XInternAtom(display, "UTF8_STRING", False)),
+      blankCursor_(MakeBlankCursor(display, root_)) {}
+
+WindowMirror::~WindowMirror() {
+    if (grabbedBy_) ReleaseInput(display_);
+    for (const MirroredWindow& m : windows_) {
+        if (m.foreign) {
+            XSelectInput(display_, m.xid, NoEventMask);
+        } else {
+            XDestroyWindow(display_, m.xid);
+        }
+    }
+    XFreeCursor(display_, blankCursor_);
+    XFlush(display_);
+}
+
+MirroredWindow* WindowMirror::FindHwnd(HWND hwnd) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [hwnd](const MirroredWindow& m) { return m.hwnd == hwnd; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+MirroredWindow* WindowMirror::Find(Window xid) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [xid](const MirroredWindow& m) { return m.xid == xid; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+bool WindowMirror::IsOurs(Window xid) const {
+    return std::any_of(windows_.begin(), windows_.end(), [xid](const MirroredWindow& m) { return m.xid == xid; });
+}
+
+bool WindowMirror::SaverShown() const {
+    return std::any_of(windows_.begin(), windows_.end(), [](const MirroredWindow& m) { return m.saver; });
+}
+
+bool WindowMirror::IsDeleteRequest(const XClientMessageEvent& e) const {
+    return e.message_type == wmProtocols_ && e.format == 32 && static_cast<Atom>(e.data.l[0]) == wmDeleteWindow_;
+}
+
+Window WindowMirror::Create(const TopLevelWindow& w, bool overrideRedirect) {
+    const Box rect = ToBox(w.rect);
+    XSetWindowAttributes a{};
+    a.override_redirect = overrideRedirect ? True : False;
+    a.background_pixmap = None;  // nothing painted before we put the picture: no flash
+    a.event_mask = kOwnEvents;
+    a.cursor = cursorVisible_ ? None : blankCursor_;
+    Window xid = XCreateWindow(display_, root_, rect.left, rect.top, SideOf(rect.Width()), SideOf(rect.Height()), 0,
+                               CopyFromParent, InputOutput, CopyFromParent,
+                               CWOverrideRedirect | CWBackPixmap | CWEventMask | CWCursor, &a);
+    if (!overrideRedirect) {
+        // Where the program put it, at the size it has: dialogs do not resize.
+        XSizeHints* hints = XAllocSizeHints();
+        if (hints) {
+            hints->flags = USPosition | PPosition | PMinSize | PMaxSize;
+            hints->x = rect.left;
+            hints->y = rect.top;
+            hints->min_width = hints->max_width = static_cast<int>(SideOf(rect.Width()));
+            hints->min_height = hints->max_height = static_cast<int>(SideOf(rect.Height()));
+            XSetWMNormalHints(display_, xid, hints);
+            XFree(hints);
+        }
+        XSetWMProtocols(display_, xid, &wmDeleteWindow_, 1);
+        XClassHint classHint{const_cast<char*>("velkora"), const_cast<char*>("Velkora")};
+        XSetClassHint(display_, xid, &classHint);
+    }
+    if (const MirroredWindow* owner = FindHwnd(w.owner)) XSetTransientForHint(display_, xid, owner->xid);
+    return xid;
+}
+
+void WindowMirror::AdoptForeign(MirroredWindow& m) {
+    XSelectInput(display_, m.xid, kForeignEvents);
+    XWindowAttributes attributes;
+    m.viewable = XGetWindowAttributes(display_, m.xid, &attributes) && attributes.map_state == IsViewable;
+}
+
+void WindowMirror::SetTitle(const MirroredWindow& m) {
+    XStoreName(display_, m.xid, m.caption.c_str());  // WM_NAME is ISO 8859-1, as our text is
+    const std::string utf8 = Latin1ToUtf8(m.caption);
+    XChangeProperty(display_, m.xid, netWmName_, utf8String_, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+}
+
+const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
+    if (MirroredWindow* m = FindHwnd(w.hwnd)) {
+        const Box rect = ToBox(w.rect);
+        const bool moved = rect.left != m->rect.left || rect.top != m->rect.top || rect.right != m->rect.right ||
+                           rect.bottom != m->rect.bottom;
+        if (!m->foreign && w.caption != m->caption) {
+            m->caption = w.caption;
+            SetTitle(*m);
+        }
+        m->systemModal = w.systemModal;
+        if (moved && !m->foreign) {
+            m->rect = rect;
+            XMoveResizeWindow(display_, m->xid, rect.left, rect.top, SideOf(rect.Width()), SideOf(rect.Height()));
+        }
+        const HWND hwnd = m->hwnd;
+        UpdateGrab();
+        return moved ? FindHwnd(hwnd) : nullptr;
+    }
+    MirroredWindow m;
+    m.hwnd = w.hwnd;
+    m.rect = ToBox(w.rect);
+    m.caption = w.caption;
+    m.saver = w.fullScreenPopup;
+    m.systemModal = w.systemModal;
+    if (m.saver && foreignSaver_) {
+        m.xid = foreignSaver_;
+        m.foreign = true;
+        AdoptForeign(m);
+    } else {
+        m.overrideRedirect = m.saver || SaverShown();
+        m.xid = Create(w, m.overrideRedirect);
+        SetTitle(m);
+        XMapRaised(display_, m.xid);
+        // The server maps an override-redirect window at once; a managed one
+        // waits for the window manager.
+        m.viewable = m.overrideRedirect;
+    }
+    windows_.push_back(m);
+    UpdateGrab();
+    return nullptr;  // mapping exposes the window, and Expose puts its picture
+}
+
+void WindowMirror::Destroy(HWND hwnd) {
+    MirroredWindow* m = FindHwnd(hwnd);
+    if (!m) return;
+    if (m->foreign) {
+        XSelectInput(display_, m->xid, NoEventMask);
+    } else {
+        XDestroyWindow(display_, m->xid);  // the server drops a grab of a window that goes
+    }
+    if (m->xid == grabbedBy_) grabbedBy_ = 0;
+    windows_.erase(windows_.begin() + (m - windows_.data()));
+    if (active_ == hwnd) active_ = 0;
+    UpdateGrab();
+}
+
+void WindowMirror::Focus(const MirroredWindow& m) {
+    if (m.viewable && !m.foreign) XSetInputFocus(display_, m.xid, RevertToParent, CurrentTime);
+}
+
+void WindowMirror::Activate(HWND hwnd) {
+    active_ = hwnd;
+    if (const MirroredWindow* m = FindHwnd(hwnd)) Focus(*m);
+}
+
+void WindowMirror::SetViewable(Window xid, bool viewable) {
+    MirroredWindow* m = Find(xid);
+    if (!m) return;
+    const bool newlyViewable = viewable && !m->viewable;
+    m->viewable = viewable;
+    if (newlyViewable && m->hwnd == active_) Focus(*m);
+}
+
+void WindowMirror::SetCursorVisible(bool visible) {
+    if (visible == cursorVisible_) return;
+    cursorVisible_ = visible;
+    for (const MirroredWindow& m : windows_) {
+        if (m.foreign) continue;  // XScreenSaver looks after its own cursor
+        if (visible) {
+            XUndefineCursor(display_, m.xid);
+        } else {
+            XDefineCursor(display_, m.xid, blankCursor_);
+        }
+    }
+}
+
+void WindowMirror::UpdateGrab() {
+    Window want = 0;
+    for (auto it = windows_.rbegin(); it != windows_.rend() && !want; ++it) {
+        if (it->systemModal && !it->foreign) want = it->xid;
+    }
+    for (const MirroredWindow& m : windows_) {
+        if (!want && m.saver && !m.foreign) want = m.xid;
+    }
+    if (want == grabbedBy_) return;
+    grabbedBy_ = want;
+    if (!want) {
+        ReleaseInput(display_);
+        return;
+    }
+    if (!GrabInput(display_, want).keyboard) {
+        // Typing must still reach us rather than the window beneath.
+        std::fprintf(stderr, "velkora: another program holds the keyboard grab; taking the focus instead\n");
+        XSetInputFocus(display_, want, RevertToParent, CurrentTime);
+    }
+}
+
+}  // namespace plat
