@@ -1,0 +1,149 @@
+// depth_input.cpp — reading the depth picture and converting it to levels.
+#include "depth_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "bmp_writer.h"
+#include "gdi/bmp_file.h"
+#include "gdi/image_io.h"
+#include "options.h"
+
+namespace render {
+namespace {
+
+// The largest 24-bit .BMP of the largest picture, with room for headers.
+constexpr size_t kMaxInputBytes = size_t{3} * 8192 * 8192 + (size_t{1} << 20);
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int kLevels = 16;
+constexpr int kSumPerLevel = 48;  // (r + g + b) div 48 is the saver's level of a colour
+
+// The 16 standard colours in the order of the 4-bit colour table.
+constexpr plat::Rgb kStandardColours[kLevels] = {
+    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
+    {0, 128, 128}, {128, 128, 128}, {192, 192, 192}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+
+bool Fail(std::string* error, const std::string& reason) {
+    *error = reason;
+    return false;
+}
+
+// Reads fd to its end; streams (a pipe, a terminal) as well as files.
+std::string ReadAll(int fd, std::string* bytes) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a directory";
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) return {};
+        if (bytes->size() + static_cast<size_t>(n) > kMaxInputBytes) return "it is too large for a picture";
+        bytes->append(buffer, static_cast<size_t>(n));
+    }
+}
+
+bool ReadInput(const std::string& path, const std::string& name, std::string* bytes, std::string* error) {
+    int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, "cannot open " + name + ": " + std::strerror(errno));
+    std::string problem = ReadAll(fd, bytes);
+    if (fd != STDIN_FILENO) close(fd);
+    if (!problem.empty()) return Fail(error, "cannot read " + name + ": " + problem);
+    return true;
+}
+
+bool IsPng(const std::string& bytes) {
+    return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+}
+
+uint32_t BigEndian32(const std::string& b, size_t at) {
+    const auto* p = reinterpret_cast<const uint8_t*>(b.data() + at);
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+int32_t LittleEndian32(const std::string& b, size_t at) {
+    const auto* p = reinterpret_cast<const uint8_t*>(b.data() + at);
+    return static_cast<int32_t>((uint32_t{p[3]} << 24) | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0]);
+}
+
+// The size the header announces, before anything is decoded; 0 x 0 when
+// there is no header to tell.
+void DeclaredSize(const std::string& bytes, int64_t* width, int64_t* height) {
+    *width = *height = 0;
+    if (IsPng(bytes) && bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
+        *width = BigEndian32(bytes, 16);
+        *height = BigEndian32(bytes, 20);
+    } else if (bytes.size() >= 26 && bytes.compare(0, 2, "BM") == 0 && LittleEndian32(bytes, 14) >= 40) {
+        *width = LittleEndian32(bytes, 18);
+        *height = LittleEndian32(bytes, 22);
+        if (*width <= 0 || *height <= 0) *width = *height = 0;  // the saver refuses these itself
+    }
+}
+
+bool Decode(const std::string& bytes, plat::RgbImage* image, std::string* why) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    try {
+        if (IsPng(bytes)) return plat::ReadPngMemory(data, bytes.size(), image, why);
+        if (bytes.compare(0, 2, "BM") == 0) return plat::ReadBmpImage(data, bytes.size(), image, why);
+    } catch (const std::bad_alloc&) {
+        *why = "not enough memory for the picture";
+        return false;
+    }
+    *why = "not a PNG or BMP picture";
+    return false;
+}
+
+// Each pixel becomes its level, in a colour the screen shows as that level:
+// on 256 colours a grey in the middle of the level's sums, on 16 colours the
+// standard colour whose index is the level.
+std::string LevelBitmap(const plat::RgbImage& image, int colours) {
+    std::vector<plat::Rgb> table(kLevels);
+    for (int k = 0; k < kLevels; ++k) {
+        uint8_t grey = static_cast<uint8_t>(k * kLevels + kLevels / 2);
+        table[k] = colours == 16 ? kStandardColours[k] : plat::Rgb{grey, grey, grey};
+    }
+    std::vector<uint8_t> levels(image.pixels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const plat::Rgb& c = image.pixels[i];
+        levels[i] = static_cast<uint8_t>((c.r + c.g + c.b) / kSumPerLevel);
+    }
+    return vtest::Bmp8(image.width, image.height, table, levels);
+}
+
+}  // namespace
+
+bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* picture, std::string* error) {
+    const std::string name = path == "-" ? "standard input" : path;
+    std::string bytes;
+    if (!ReadInput(path, name, &bytes, error)) return false;
+    int64_t width = 0, height = 0;
+    DeclaredSize(bytes, &width, &height);
+    if (width > kMaxSide || height > kMaxSide)
+        return Fail(error, name + ": the picture is " + std::to_string(width) + "x" + std::to_string(height) +
+                               ", more than " + std::to_string(kMaxSide) + " pixels a side");
+    if (!IsPng(bytes) && path != "-") {  // a .BMP goes to the saver as it is
+        picture->bmpFile = std::move(bytes);
+        picture->width = static_cast<int>(width);
+        picture->height = static_cast<int>(height);
+        return true;
+    }
+    plat::RgbImage image;
+    std::string why;
+    if (!Decode(bytes, &image, &why)) return Fail(error, name + ": " + why);
+    if (image.width > kMaxSide || image.height > kMaxSide)
+        return Fail(error, name + ": the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
+    picture->bmpFile = LevelBitmap(image, colours);
+    picture->width = image.width;
+    picture->height = image.height;
+    return true;
+}
+
+}  // namespace render
