@@ -44,9 +44,11 @@ int VisibleRows(HWND hwnd, const ListBoxState& s) {
 
 void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
+// The parent may destroy the box on hearing of it, before a second notification.
 void Notify(HWND hwnd, UINT code) {
-    HWND parent = GetWindowPtr(hwnd)->parent;
-    if (parent && (StyleOf(hwnd) & LBS_NOTIFY))
+    const Window* w = GetWindowPtr(hwnd);
+    HWND parent = w ? w->parent : 0;
+    if (parent && (w->style & LBS_NOTIFY))
         SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), MAKELONG(hwnd, code));
 }
 

@@ -31,6 +31,7 @@ void MoveFocus(HWND dlg, HWND control) {
 
 HWND DefaultPushButton(HWND dlg) {
     const Window* w = GetWindowPtr(dlg);
+    if (!w) return 0;
     for (HWND child : w->children) {
         if (IsButtonClass(child) && ButtonKind(StyleOf(child)) == BS_DEFPUSHBUTTON) return child;
     }
@@ -96,6 +97,7 @@ int MnemonicOf(const std::string& text) {
 
 HWND ControlWithMnemonic(HWND dlg, int letter) {
     const Window* w = GetWindowPtr(dlg);
+    if (!w) return 0;
     for (HWND child : w->children) {
         const Window* c = GetWindowPtr(child);
         if (!c || !IsWindowVisible(child) || !IsWindowEnabled(child)) continue;

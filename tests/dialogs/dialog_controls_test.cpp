@@ -41,6 +41,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CheckBoxTest,
                                          BoxCase{"ThreeStateIsLeftToTheProgram", "BS_3STATE", {0, 0, 0}}),
                          [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+// A press counts only when the button is released over it: dragged off, nothing happens.
+TEST(PushButtonTest, PressDraggedOffCountsForNothing) {
+    dtest::gOnInit = [](HWND dlg) {
+        HWND ok = GetDlgItem(dlg, IDOK);
+        PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-20, 5));
+        PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(-20, 5));
+        PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-20, 5));
+        PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(6, 6));
+        PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(6, 6));
+    };
+    dtest::Start({"wait 200", "key Escape"});
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), IDOK);
+    EXPECT_EQ(gSeen.commands, (std::vector<int>{IDOK}));  // only the press that came back
+}
+
 // "Use Desktop" of the configuration dialog, pressed with Space once it has the focus.
 TEST(CheckBoxTest, SpaceOnAFocusedBoxClicksIt) {
     dtest::Start({"wait 200", "key Tab", "key Space", "key Space", "key Escape"});

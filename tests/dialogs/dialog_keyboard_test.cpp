@@ -49,13 +49,11 @@ TEST(DialogKeyboardTest, TabOrderIsTheTemplateOrderOfTheTabStops) {
     EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{1, 203, 207, 209, 210, 202, 214, 206, 2, 1}));
 }
 
-// Shift+Tab goes the other way; the key carries the Shift state in its lParam.
+// Shift+Tab goes the other way round.
 TEST(DialogKeyboardTest, ShiftTabGoesBackwards) {
-    dtest::gOnInit = [](HWND dlg) { PostMessage(GetDlgItem(dlg, 1), WM_KEYDOWN, VK_TAB, 1 | KF_SHIFTDOWN_LPARAM); };
-    dtest::Start({"wait 200", "key Escape"});
+    dtest::Start({"wait 200", "key shift+Tab", "wait 120", "key shift+Tab", "wait 120", "key Escape"});
     EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), IDCANCEL);
-    // From OK, the first tab stop, back round to Cancel, the last.
-    EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{2}));
+    EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{1, 2, 206}));
 }
 
 // Arrows move within the group of "Use Desktop", wrapping, past a disabled box.
