@@ -47,7 +47,7 @@ bool ChooseScreen(const render::RenderOptions& o, const render::DepthPicture& de
 uint16_t ChooseSeed(const render::RenderOptions& o) {
     uint16_t seed = o.seed ? *o.seed : SeedFromClock();
     if (o.tile) seed = render::SeedForTile(seed, o.tile);
-    if (!o.seed) std::fprintf(stderr, "velkora-render: seed %u\n", static_cast<unsigned>(seed));
+    if (!o.seed || seed != *o.seed) std::fprintf(stderr, "velkora-render: seed %u\n", static_cast<unsigned>(seed));
     return seed;
 }
 

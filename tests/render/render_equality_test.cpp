@@ -1,0 +1,115 @@
+// velkora-render's picture is the saver's screen: the same depth picture,
+// settings, screen size and seed give the same pixels as `velkora /s`.
+#include <gtest/gtest.h>
+
+#include "BITMPLIB.h"
+#include "bmp_writer.h"
+#include "render_run.h"
+
+namespace {
+
+constexpr unsigned kSeed = 4321;
+
+enum class Input { Png, Bmp };
+
+struct EqualityCase {
+    const char* name;
+    Input input;
+    int colours;
+    std::vector<std::string> args;  // beyond --colors and --seed
+    std::string flags;              // the same settings in CONTROL.INI
+    int width = 160, height = 100;  // the screen
+};
+
+// A .BMP of its own colours, given to both programs as it is.
+std::string ColourBitmap(int width, int height) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = uint8_t((x / 20 + y / 25) % 4);
+    }
+    return vtest::Bmp8(width, height, {{0, 0, 0}, {255, 0, 0}, {200, 200, 200}, {0, 0, 255}}, pixels);
+}
+
+void PrintTo(const EqualityCase& c, std::ostream* os) { *os << c.name; }
+
+class RenderEqualityTest : public testing::TestWithParam<EqualityCase> {};
+
+TEST_P(RenderEqualityTest, PictureEqualsTheSaversScreen) {
+    const EqualityCase& c = GetParam();
+    std::string dir = vtest::MakeTempDir();
+    vtest::SaverSetup saver;
+    saver.width = c.width;
+    saver.height = c.height;
+    saver.colours = c.colours;
+    saver.flags = c.flags;
+    saver.seed = kSeed;
+    std::string depth;
+    if (c.input == Input::Png) {
+        plat::RgbImage relief = vtest::GreyRelief(160, 100);
+        depth = dir + "/depth.png";
+        vtest::WritePng(depth, relief);
+        saver.bitmapPath = dir + "/levels.bmp";
+        vtest::WriteFile(saver.bitmapPath, vtest::LevelBitmapOf(relief, c.colours));
+    } else {
+        depth = dir + "/depth.bmp";
+        vtest::WriteFile(depth, ColourBitmap(160, 100));
+        saver.bitmapPath = depth;
+    }
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--colors", std::to_string(c.colours), "--seed", std::to_string(kSeed), depth,
+                             dir + "/out.png"});
+    vtest::RunResult result = vtest::Render(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    plat::RgbImage rendered = vtest::ReadImage(dir + "/out.png");
+    plat::RgbImage screen = vtest::SaverScreen(saver);
+    ASSERT_EQ(rendered.width, c.width);
+    ASSERT_EQ(rendered.height, c.height);
+    EXPECT_TRUE(rendered.pixels == screen.pixels);
+}
+
+const std::string kRandom = "Random=1\nPattern=0\nDefault=0\n";
+const std::string kPattern = "Random=0\nPattern=1\nDefault=0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderEqualityTest,
+    testing::Values(
+        EqualityCase{"Png256Random", Input::Png, 256, {"--background", "random"}, kRandom},
+        EqualityCase{"Png256Pattern", Input::Png, 256, {"--background", "pattern"}, kPattern},
+        EqualityCase{"Png16Random", Input::Png, 16, {"--background", "random"}, kRandom},
+        EqualityCase{"Png16Pattern", Input::Png, 16, {"--background", "pattern"}, kPattern},
+        EqualityCase{"Bmp256DefaultReversed", Input::Bmp, 256, {"--reverse"}, "Reverse=1\n"},
+        EqualityCase{"Bmp16RandomMagnifiedWithAspect", Input::Bmp, 16,
+                     {"--background=random", "--magnify", "--aspect", "--size", "240x120"},
+                     kRandom + "Magnify=1\nAspect=1\n", 240, 120}),
+    [](const testing::TestParamInfo<EqualityCase>& info) { return std::string(info.param.name); });
+
+// --tile takes the first seed from the one given whose tile draw is that tile,
+// says which, and the saver seeded with it makes the same picture.
+TEST(RenderTileTest, TileIsTheSaversWithTheSeedItNames) {
+    std::string dir = vtest::MakeTempDir();
+    vtest::WritePng(dir + "/depth.png", vtest::GreyRelief(160, 100));
+    vtest::WriteFile(dir + "/levels.bmp", vtest::LevelBitmapOf(vtest::GreyRelief(160, 100), 256));
+    std::vector<std::vector<plat::Rgb>> pictures;
+    for (int tile = 1; tile <= 7; ++tile) {
+        vtest::RunResult result = vtest::Render(
+            {"--tile", std::to_string(tile), "--seed", "100", dir + "/depth.png", dir + "/out.png"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        unsigned seed = 100;
+        if (!result.err.empty()) {
+            ASSERT_EQ(std::sscanf(result.err.c_str(), "velkora-render: seed %u", &seed), 1) << result.err;
+        }
+        stereo::srand(static_cast<uint16_t>(seed));
+        EXPECT_EQ(stereo::random(7), tile - 1) << seed;
+        plat::RgbImage rendered = vtest::ReadImage(dir + "/out.png");
+        vtest::SaverSetup saver{.width = 160, .height = 100, .bitmapPath = dir + "/levels.bmp", .flags = kPattern,
+                                .seed = seed};
+        EXPECT_TRUE(rendered.pixels == vtest::SaverScreen(saver).pixels) << "tile " << tile;
+        pictures.push_back(rendered.pixels);
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_FALSE(pictures[i] == pictures[j]) << i << " " << j;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// render_run.cpp — helpers of the render tests.
+#include "render_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "bmp_writer.h"
+#include "saver_run.h"
+
+namespace vtest {
+
+plat::RgbImage GreyRelief(int width, int height) {
+    plat::RgbImage image{width, height, std::vector<plat::Rgb>(static_cast<size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            double d = std::hypot(x - width * 0.6, y - height * 0.5);
+            int grey = d < height / 3.0 ? 250 : (x < width / 4 ? 60 + y * 120 / height : 20);
+            if (x > width * 3 / 4 && y > height * 3 / 4) grey = 140;
+            image.pixels[static_cast<size_t>(y) * width + x] = plat::Rgb{uint8_t(grey), uint8_t(grey / 2), uint8_t(grey)};
+        }
+    }
+    return image;
+}
+
+std::string LevelBitmapOf(const plat::RgbImage& picture, int colours) {
+    static const std::vector<plat::Rgb> kStandard = {
+        {0, 0, 0},       {128, 0, 0},     {0, 128, 0}, {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
+        {0, 128, 128},   {128, 128, 128}, {192, 192, 192}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
+        {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
+    std::vector<plat::Rgb> table = kStandard;
+    if (colours == 256) {
+        for (int k = 0; k < 16; ++k) table[k] = plat::Rgb{uint8_t(16 * k + 8), uint8_t(16 * k + 8), uint8_t(16 * k + 8)};
+    }
+    std::vector<uint8_t> levels;
+    for (const plat::Rgb& c : picture.pixels) levels.push_back(uint8_t((c.r + c.g + c.b) / 48));
+    return Bmp8(picture.width, picture.height, table, levels);
+}
+
+void WritePng(const std::string& path, const plat::RgbImage& image) {
+    std::string error;
+    if (!plat::WritePngFile(path, image, &error)) throw std::runtime_error(error);
+}
+
+plat::RgbImage ReadImage(const std::string& path) {
+    plat::RgbImage image;
+    std::string error;
+    if (!plat::ReadImageFile(path, &image, &error)) throw std::runtime_error(path + ": " + error);
+    return image;
+}
+
+RunResult Render(const std::vector<std::string>& args) { return RunProgram(ProgramPath("velkora-render"), args, {}); }
+
+plat::RgbImage SaverScreen(const SaverSetup& s) {
+    SaverRun run;
+    run.Screen(s.width, s.height, s.colours);
+    run.Desktop(SolidImage(s.width, s.height, {0, 0, 0}));
+    run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + s.bitmapPath + "\n" + s.flags);
+    run.env["VELKORA_CLOCK_START"] = std::to_string(s.seed);
+    run.script = {"wait 5000"};
+    run.Screenshot("screen");
+    run.script.push_back("key A");
+    RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    return run.Shot("screen");
+}
+
+}  // namespace vtest
