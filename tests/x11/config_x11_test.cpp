@@ -1,0 +1,100 @@
+// config_x11_test.cpp — the configuration dialog as an ordinary X window:
+// clicked with xdotool where its controls are, closed by the window manager.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "../config/config_run.h"
+#include "display/platform_start.h"
+#include "user/dialog_units.h"
+#include "user/window_internal.h"
+#include "win16.h"
+#include "x11_run.h"
+
+namespace {
+
+constexpr const char* kCaption = "^Velkora  v 1.01   Configuration$";
+constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+struct UnitRect {
+    int x, y, width, height;  // dialog units, as in the template
+};
+constexpr UnitRect kRandom{12, 102, 40, 10};
+constexpr UnitRect kOk{112, 44, 40, 16};
+
+class X11ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!vtest::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    }
+};
+
+POINT WindowOrigin(vtest::X11Run& run, Window window) {
+    vtest::RunResult geometry = run.Tool({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)});
+    POINT origin{};
+    std::istringstream in(geometry.out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("X=", 0) == 0) origin.x = static_cast<int16_t>(std::stoi(line.substr(2)));
+        if (line.rfind("Y=", 0) == 0) origin.y = static_cast<int16_t>(std::stoi(line.substr(2)));
+    }
+    return origin;
+}
+
+// Where a control of the dialog is on the screen: its template rectangle in
+// the system font's dialog units, inside the frame the dialog's style gives.
+POINT ControlCentre(POINT frame, const UnitRect& r) {
+    plat::StartHeadless(plat::HeadlessConfig{});
+    const plat::DialogUnits units = plat::UnitsOfFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    const RECT in = plat::FrameInsets(kDialogStyle);
+    const int left = frame.x + in.left + plat::UnitsToPixelsX(r.x, units);
+    const int top = frame.y + in.top + plat::UnitsToPixelsY(r.y, units);
+    return POINT{static_cast<int16_t>(left + plat::UnitsToPixelsX(r.width, units) / 2),
+                 static_cast<int16_t>(top + plat::UnitsToPixelsY(r.height, units) / 2)};
+}
+
+// Runs `velkora` with no switch; the dialog's X window, or 0.
+Window OpenDialog(vtest::X11Run& run) {
+    if (!run.Ready()) return 0;
+    run.Start({});
+    return run.WaitForWindow(kCaption);
+}
+
+void Click(vtest::X11Run& run, POINT at) {
+    run.Tool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+}
+
+TEST_F(X11ConfigTest, ClickingRandomAndOkWritesTheSettings) {
+    vtest::X11Run run(1024, 768);
+    Window dialog = OpenDialog(run);
+    ASSERT_NE(dialog, 0u);
+    const POINT frame = WindowOrigin(run, dialog);
+    Click(run, ControlCentre(frame, kRandom));
+    Click(run, ControlCentre(frame, kOk));
+    vtest::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(vtest::Section(run.Files().ControlIniText(), "Screen Saver.Stereogram")["Random"], "1");
+}
+
+TEST_F(X11ConfigTest, TheWindowManagersCloseCancelsTheDialog) {
+    vtest::X11Run run(1024, 768);
+    Window dialog = OpenDialog(run);
+    ASSERT_NE(dialog, 0u);
+    ::Display* x = run.Connection();
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = dialog;
+    close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, dialog, False, NoEventMask, &close);
+    XSync(x, False);
+    vtest::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(run.Files().Path("CONTROL.INI"))) << "Cancel wrote the settings";
+}
+
+}  // namespace

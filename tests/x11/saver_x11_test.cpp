@@ -1,0 +1,128 @@
+// saver_x11_test.cpp — the saver on a real X server: it shows the stereogram
+// of the desktop, holds the keyboard, ends on input, and asks for the password.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "../saver/depth_pictures.h"
+#include "scrambler.h"
+#include "stereogram_check.h"
+#include "x11_run.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSaverWindow = "^Screen Saver.Stereogram$";
+constexpr auto kSweepTimeLimit = std::chrono::seconds(10);
+
+class X11SaverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!vtest::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    }
+};
+
+// Starts `velkora /s` over the relief picture and waits until the screen
+// shows its stereogram. False (with the last check's complaint) if it never does.
+bool SweepDesktop(vtest::X11Run& run, int width, int height, std::string* failure) {
+    plat::RgbImage desktop = vtest::ReliefPicture(width, height);
+    run.SetRootPicture(desktop);
+    run.Start({"/s"});
+    if (!run.WaitForWindow(kSaverWindow)) return *failure = "no saver window", false;
+    const vtest::DepthLevels depth = vtest::LevelsOn256Colours(desktop, false);
+    for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
+        vtest::StereogramCheck check = vtest::CheckStereogram(depth, run.ScreenShot(), std::min(width, 1280));
+        if (check.ok) return true;
+        *failure = check.failure;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+std::string Scrambled(const char* password) {
+    char buffer[SCRAMBLE_LIMIT + 1] = {};
+    std::strncpy(buffer, password, SCRAMBLE_LIMIT);
+    ENCRYPT(buffer);
+    return buffer;
+}
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+
+class X11SweepTest : public X11SaverTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(X11SweepTest, ShowsTheStereogramOfTheDesktopAndAMouseMoveEndsIt) {
+    vtest::X11Run run(GetParam().width, GetParam().height);
+    ASSERT_TRUE(run.Ready());
+    std::string failure;
+    EXPECT_TRUE(SweepDesktop(run, GetParam().width, GetParam().height, &failure)) << failure;
+    run.Tool({"xdotool", "mousemove", "7", "9"});
+    run.Tool({"xdotool", "mousemove", "40", "30"});
+    vtest::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, X11SweepTest,
+                         ::testing::Values(ScreenSize{"XGA", 1024, 768}, ScreenSize{"SVGA", 800, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(X11SaverTest, HoldsTheKeyboardAndPointerAndATypedKeyEndsIt) {
+    vtest::X11Run run(640, 480);
+    ASSERT_TRUE(run.Ready());
+    std::string failure;
+    ASSERT_TRUE(SweepDesktop(run, 640, 480, &failure)) << failure;
+    ::Display* other = run.Connection();
+    Window root = DefaultRootWindow(other);
+    EXPECT_EQ(XGrabKeyboard(other, root, False, GrabModeAsync, GrabModeAsync, CurrentTime), AlreadyGrabbed);
+    EXPECT_EQ(XGrabPointer(other, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime),
+              AlreadyGrabbed);
+    run.Tool({"xdotool", "key", "a"});
+    vtest::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST_F(X11SaverTest, AWrongPasswordIsRefusedAndTheRightOneCloses) {
+    vtest::X11Run run(640, 480);
+    ASSERT_TRUE(run.Ready());
+    run.Files().ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + Scrambled("stereo") +
+                           "\n");
+    std::string failure;
+    ASSERT_TRUE(SweepDesktop(run, 640, 480, &failure)) << failure;
+    run.Tool({"xdotool", "mousemove", "3", "4"});
+    ASSERT_TRUE(run.WaitForWindow("^Screen Saver Password$"));
+    run.Tool({"xdotool", "type", "wrong"});
+    run.Tool({"xdotool", "key", "Return"});
+    ASSERT_TRUE(run.WaitForWindow("^Invalid password$"));
+    run.Tool({"xdotool", "key", "Return"});
+    for (auto deadline = Clock::now() + std::chrono::seconds(5);
+         run.WindowExists("^Invalid password$") && Clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(run.WindowExists(kSaverWindow)) << "the saver ended on a wrong password";
+    run.Tool({"xdotool", "type", "stereo"});
+    run.Tool({"xdotool", "key", "Return"});
+    vtest::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> events = run.Files().Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         "messagebox Invalid password: You have entered an incorrect password."),
+              1);
+}
+
+TEST(X11StartTest, ADisplayWithoutAServerIsReportedAtOnce) {
+    vtest::SaverRun files;
+    files.env.erase("VELKORA_BACKEND");
+    files.env["DISPLAY"] = ":99";
+    auto started = Clock::now();
+    vtest::RunResult result = vtest::RunProgram(vtest::ProgramPath("velkora"), {"/s"}, files.env, 10);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot open the X display \":99\""), std::string::npos) << result.err;
+}
+
+}  // namespace

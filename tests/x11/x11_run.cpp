@@ -1,0 +1,100 @@
+// x11_run.cpp — the test's side of a run under Xvfb.
+#include "x11_run.h"
+
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "xwd_image.h"
+
+namespace vtest {
+namespace {
+
+constexpr int kProgramSeconds = 30;
+
+int LowestBit(unsigned long mask) {
+    int shift = 0;
+    while (mask && !((mask >> shift) & 1)) ++shift;
+    return shift;
+}
+
+}  // namespace
+
+X11Run::X11Run(int width, int height) : server_(width, height) {
+    if (!server_.Started()) return;
+    connection_ = XOpenDisplay(server_.Display().c_str());
+    files_.env["VELKORA_BACKEND"] = "x11";
+    files_.env["DISPLAY"] = server_.Display();
+}
+
+X11Run::~X11Run() {
+    program_.reset();  // a program still running is killed
+    if (connection_) XCloseDisplay(connection_);
+}
+
+void X11Run::SetRootPicture(const plat::RgbImage& picture) {
+    const int screen = DefaultScreen(connection_);
+    Window root = RootWindow(connection_, screen);
+    Visual* visual = DefaultVisual(connection_, screen);
+    const unsigned depth = static_cast<unsigned>(DefaultDepth(connection_, screen));
+    XImage* image = XCreateImage(connection_, visual, depth, ZPixmap, 0, nullptr, static_cast<unsigned>(picture.width),
+                                 static_cast<unsigned>(picture.height), 32, 0);
+    image->data = static_cast<char*>(std::calloc(static_cast<size_t>(image->bytes_per_line), picture.height));
+    const int r = LowestBit(visual->red_mask), g = LowestBit(visual->green_mask), b = LowestBit(visual->blue_mask);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const plat::Rgb& c = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+            XPutPixel(image, x, y, (static_cast<unsigned long>(c.r) << r) | (static_cast<unsigned long>(c.g) << g) |
+                                       (static_cast<unsigned long>(c.b) << b));
+        }
+    }
+    Pixmap pixmap = XCreatePixmap(connection_, root, static_cast<unsigned>(picture.width),
+                                  static_cast<unsigned>(picture.height), depth);
+    GC gc = XCreateGC(connection_, pixmap, 0, nullptr);
+    XPutImage(connection_, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture.width),
+              static_cast<unsigned>(picture.height));
+    XSetWindowBackgroundPixmap(connection_, root, pixmap);
+    XClearWindow(connection_, root);
+    XFreeGC(connection_, gc);
+    XFreePixmap(connection_, pixmap);  // the root keeps it as long as it is the background
+    XDestroyImage(image);
+    XSync(connection_, False);
+}
+
+void X11Run::Start(const std::vector<std::string>& args) {
+    program_ = std::make_unique<BackgroundProgram>(ProgramPath("velkora"), args, files_.env, files_.dir);
+}
+
+RunResult X11Run::Finish() { return program_ ? program_->Finish(kProgramSeconds) : RunResult{}; }
+
+RunResult X11Run::Tool(const std::vector<std::string>& argv, int timeoutSeconds) {
+    std::vector<std::string> args(argv.begin() + 1, argv.end());
+    return RunProgram(FindProgram(argv.front()), args, {{"DISPLAY", server_.Display()}}, timeoutSeconds);
+}
+
+Window X11Run::WaitForWindow(const std::string& namePattern) {
+    RunResult found = Tool({"xdotool", "search", "--sync", "--name", namePattern});
+    return found.status == 0 ? static_cast<Window>(std::strtoul(found.out.c_str(), nullptr, 10)) : 0;
+}
+
+bool X11Run::WindowExists(const std::string& namePattern) {
+    return Tool({"xdotool", "search", "--name", namePattern}).status == 0;
+}
+
+plat::RgbImage X11Run::ScreenShot() {
+    const std::string path = files_.Path("screen.xwd");
+    RunResult dump = Tool({"xwd", "-root", "-silent", "-out", path});
+    if (dump.status != 0) throw std::runtime_error("xwd failed: " + dump.err);
+    plat::RgbImage image;
+    std::string error;
+    if (!ReadXwd(ReadFile(path), &image, &error)) throw std::runtime_error("xwd dump: " + error);
+    return image;
+}
+
+void X11Run::SaveScreenShot(const std::string& pngPath) {
+    std::string error;
+    if (!plat::WritePngFile(pngPath, ScreenShot(), &error)) throw std::runtime_error(error);
+}
+
+}  // namespace vtest

@@ -1,0 +1,53 @@
+// x11_run.h — one run of a Velkora program on a private Xvfb screen, with
+// the test as a second X client: it sets the desktop picture, acts with
+// xdotool, reads the screen back with xwd, and tries what other programs
+// would try (a keyboard grab).
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "background_program.h"
+#include "run_program.h"
+#include "saver_run.h"
+#include "xvfb_server.h"
+
+namespace vtest {
+
+class X11Run {
+public:
+    X11Run(int width, int height);
+    ~X11Run();
+
+    bool Ready() const { return connection_ != nullptr; }
+    ::Display* Connection() const { return connection_; }
+    SaverRun& Files() { return files_; }  // the Windows directory, CONTROL.INI, the event log
+
+    // The root window's background: what the saver captures as the desktop.
+    void SetRootPicture(const plat::RgbImage& picture);
+
+    // Starts the program (velkora) with args, in the background.
+    void Start(const std::vector<std::string>& args);
+    // Waits for it to end.
+    RunResult Finish();
+
+    // Runs a tool (xdotool, xwd) on this display and waits for it.
+    RunResult Tool(const std::vector<std::string>& argv, int timeoutSeconds = 10);
+    // The first window whose name matches the pattern, waiting for it to appear; 0 if none does.
+    Window WaitForWindow(const std::string& namePattern);
+    bool WindowExists(const std::string& namePattern);
+    // The whole screen, as `xwd -root` dumps it.
+    plat::RgbImage ScreenShot();
+    void SaveScreenShot(const std::string& pngPath);
+
+private:
+    XvfbServer server_;
+    SaverRun files_;
+    ::Display* connection_ = nullptr;
+    std::unique_ptr<BackgroundProgram> program_;
+};
+
+}  // namespace vtest

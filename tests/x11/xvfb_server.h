@@ -1,0 +1,33 @@
+// xvfb_server.h — a private X server for one test: Xvfb on a display number
+// of its own choosing, stopped when the test ends.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace vtest {
+
+// The program of that name on PATH, or "" when there is none.
+std::string FindProgram(const std::string& name);
+
+// Whether Xvfb can be run here.
+bool XvfbInstalled();
+
+class XvfbServer {
+public:
+    // A screen of width x height at 24 bits. Started() says whether it came up.
+    XvfbServer(int width, int height);
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    bool Started() const { return !display_.empty(); }
+    const std::string& Display() const { return display_; }  // ":N"
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+}  // namespace vtest
