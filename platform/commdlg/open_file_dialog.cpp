@@ -80,7 +80,7 @@ void GoTo(HWND dlg, Session& s, const std::string& dir) {
     if (ShowDirectory(dlg, s, dir)) {
         SetDlgItemText(dlg, kFileName, "");
     } else {
-        Refuse(dlg, s, dir + "\nThe directory cannot be read.");
+        Refuse(dlg, s, "The directory cannot be read: " + dir);
     }
 }
 
@@ -102,21 +102,34 @@ std::string TypedText(HWND dlg) {
     return text;
 }
 
+// The reason a typed name cannot be chosen, one line for the message box.
+std::string RefusalOf(const TypedName& name) {
+    using Kind = TypedName::Kind;
+    switch (name.kind) {
+        case Kind::NoSuchPath: return "The directory does not exist: " + name.path;
+        case Kind::NoSuchFile: return "The file does not exist: " + name.path;
+        case Kind::NotAFile: return "This is not a file: " + name.path;
+        case Kind::TooLong: return "The path is too long: " + name.path;
+        default: return "";
+    }
+}
+
 void Accept(HWND dlg, Session& s, const std::string& typed) {
     using Kind = TypedName::Kind;
     TypedName name = ResolveTypedName(s.dir, typed, s.request->rules);
     switch (name.kind) {
-        case Kind::Empty: MessageBeep(0); return;
-        case Kind::Directory: GoTo(dlg, s, name.path); return;
-        case Kind::NoSuchPath: Refuse(dlg, s, name.path + "\nPath not found.\nCheck that the correct path was given."); return;
-        case Kind::NoSuchFile:
-            Refuse(dlg, s, name.path + "\nFile not found.\nCheck that the correct file name was given.");
+        case Kind::Empty:
+            MessageBeep(0);
             return;
-        case Kind::NotAFile: Refuse(dlg, s, name.path + "\nThis is not a file that can be opened."); return;
-        case Kind::TooLong: Refuse(dlg, s, "The path is too long: " + name.path); return;
+        case Kind::Directory:
+            GoTo(dlg, s, name.path);
+            return;
         case Kind::File:
             s.chosen = name.path;
             EndDialog(dlg, IDOK);
+            return;
+        default:
+            Refuse(dlg, s, RefusalOf(name));
             return;
     }
 }

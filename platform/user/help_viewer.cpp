@@ -65,9 +65,13 @@ void PutBehindActive(HWND viewer) {
 }
 
 HWND OpenViewer(const std::string& document) {
-    HWND active = GetActiveWindow();
-    Box frame = PlaceBeside(active, HelpViewerSize());
-    return CreateHelpViewer(ToRect(frame), document);
+    HWND viewer = CreateHelpViewer(document);
+    if (!viewer) return 0;
+    Box made = WindowBoxOnScreen(viewer);
+    Box frame = PlaceBeside(GetActiveWindow(), SIZE{static_cast<int16_t>(made.Width()), static_cast<int16_t>(made.Height())});
+    MoveWindow(viewer, static_cast<int16_t>(frame.left), static_cast<int16_t>(frame.top),
+               static_cast<int16_t>(frame.Width()), static_cast<int16_t>(frame.Height()), FALSE);
+    return viewer;
 }
 
 void Reveal(HWND viewer) {

@@ -13,21 +13,20 @@ inline constexpr char kHelpViewerClass[] = "HelpViewer";
 
 struct HelpViewerState {
     HelpPage page;
+    HFONT font = 0;                // the viewer's own, deleted with it
     int top = 0;                   // the first line shown
     std::vector<HWND> requesters;  // windows that asked for this viewer with WinHelp
     bool held = false;             // opened as a program: only the user closes it
 };
 
-// A hidden viewer window with the given frame (screen coordinates). 0 on failure.
-HWND CreateHelpViewer(const RECT& frame, const std::string& document);
+// A hidden viewer window of its usual size at the screen's top left corner.
+// 0 on failure.
+HWND CreateHelpViewer(const std::string& document);
 // The state of a viewer window, else nullptr.
 HelpViewerState* HelpViewerStateOf(HWND hwnd);
 // Shows the page from its first line.
 void SetHelpViewerPage(HWND viewer, const HelpPage& page);
 // Hides the viewer (what was under it painted again) and destroys it.
 void CloseHelpViewer(HWND viewer);
-
-// The frame size a viewer is made with on this screen.
-SIZE HelpViewerSize();
 
 }  // namespace plat

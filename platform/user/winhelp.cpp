@@ -17,19 +17,26 @@ BOOL NotAvailable(HWND hwnd, const std::string& text) {
     return FALSE;
 }
 
+// A topic as the viewer shows it; the index of a document without topics is
+// the whole document.
+std::optional<HelpPage> FindPage(const HelpDocument& document, DWORD context, bool index) {
+    std::vector<HelpTopic> topics = SplitTopics(document.text);
+    if (index && topics.empty()) return HelpPage{document.name, 0, "", document.text};
+    auto topic = index ? topics.begin()
+                       : std::find_if(topics.begin(), topics.end(), [&](const HelpTopic& t) { return t.number == context; });
+    if (topic == topics.end()) return std::nullopt;
+    return HelpPage{document.name, topic->number, topic->title, topic->text};
+}
+
 // index: the file's first topic, else the topic numbered context.
 BOOL ShowTopic(HWND hwnd, LPCSTR file, DWORD context, bool index) {
     std::string name = file ? file : "";
     std::optional<HelpDocument> document = LoadHelpDocument(name);
     if (!document) return NotAvailable(hwnd, "The help file " + name + " is not available.");
-    std::vector<HelpTopic> topics = SplitTopics(document->text);
-    auto topic = std::find_if(topics.begin(), topics.end(), [&](const HelpTopic& t) { return t.number == context; });
-    if (index) topic = topics.begin();
-    if (topic == topics.end())
-        return NotAvailable(hwnd, "Help topic " + std::to_string(context) + " of " + document->name +
-                                      " is not available.");
-    if (!ShowHelpPage(HelpPage{document->name, topic->number, topic->title, topic->text}, hwnd))
-        return NotAvailable(hwnd, "The help viewer cannot be opened.");
+    std::optional<HelpPage> page = FindPage(*document, context, index);
+    if (!page)
+        return NotAvailable(hwnd, "Help topic " + std::to_string(context) + " of " + document->name + " is not available.");
+    if (!ShowHelpPage(*page, hwnd)) return NotAvailable(hwnd, "The help viewer cannot be opened.");
     return TRUE;
 }
 

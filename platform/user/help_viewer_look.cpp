@@ -1,0 +1,99 @@
+// help_viewer_look.cpp — laying out and painting the help viewer. The page
+// is wrapped by DrawText; scrolling moves it up by whole lines.
+#include "user/help_viewer_look.h"
+
+#include <algorithm>
+#include <string>
+
+#include "user/dialog_units.h"
+#include "user/paint_tools.h"
+
+namespace plat {
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kButtonWidthUnits = 40, kButtonHeightUnits = 14;
+constexpr int kColumns = 64, kRows = 30;  // the text a viewer shows at once
+constexpr UINT kTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
+
+int16_t S(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+std::string PageText(const HelpPage& page) { return page.title.empty() ? page.text : page.title + "\n\n" + page.text; }
+
+int StripHeight(HFONT font) { return UnitsToPixelsY(kButtonHeightUnits, UnitsOfFont(font)) + 2 * kMargin; }
+
+// "Lines 1 to 30 of 140", so that the reader knows how much more there is.
+std::string Position(const HelpViewerState& s, const ViewerLayout& l) {
+    int lines = LineCount(s, l);
+    int last = std::min(lines, s.top + VisibleLines(l, s.font));
+    return "Lines " + std::to_string(std::min(lines, s.top + 1)) + " to " + std::to_string(last) + " of " +
+           std::to_string(lines);
+}
+
+void PaintPage(HDC hdc, const HelpViewerState& s, const ViewerLayout& l, const RECT& client) {
+    std::string text = PageText(s.page);
+    RECT r = l.text;
+    r.top = S(r.top - s.top * LineHeight(s.font));
+    DrawLabel(hdc, s.font, text.c_str(), &r, kTextFormat, kWindowText);
+    // Lines scrolled out above the text area are not to show in its margin.
+    FillSolid(hdc, RECT{client.left, client.top, client.right, l.text.top}, kWindowBackground);
+}
+
+void PaintStrip(HDC hdc, const HelpViewerState& s, const ViewerLayout& l) {
+    FillSolid(hdc, l.strip, kButtonFace);
+    FillSolid(hdc, RECT{l.strip.left, l.strip.top, l.strip.right, S(l.strip.top + 1)}, kBlack);
+    RECT label{S(l.strip.left + kMargin), l.button.top, S(l.button.left - kMargin), l.button.bottom};
+    std::string position = Position(s, l);
+    DrawLabel(hdc, s.font, position.c_str(), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, kWindowText);
+}
+
+}  // namespace
+
+int LineHeight(HFONT font) {
+    return MeasureInFont(font, 16, [](HDC hdc) {
+        TEXTMETRIC tm{};
+        return GetTextMetrics(hdc, &tm) && tm.tmHeight > 0 ? int{tm.tmHeight} : 16;
+    });
+}
+
+ViewerLayout LayOutViewer(const RECT& client, HFONT font) {
+    DialogUnits units = UnitsOfFont(font);
+    int buttonWidth = UnitsToPixelsX(kButtonWidthUnits, units);
+    int stripTop = std::max<int>(client.top, client.bottom - StripHeight(font));
+    ViewerLayout l;
+    l.strip = RECT{client.left, S(stripTop), client.right, client.bottom};
+    l.text = RECT{S(client.left + kMargin), S(client.top + kMargin),
+                  S(std::max(client.left + kMargin, client.right - kMargin)),
+                  S(std::max(client.top + kMargin, stripTop - kMargin))};
+    int buttonLeft = client.right - kMargin - buttonWidth;
+    l.button = RECT{S(buttonLeft), S(stripTop + kMargin), S(buttonLeft + buttonWidth), S(client.bottom - kMargin)};
+    return l;
+}
+
+int LineCount(const HelpViewerState& s, const ViewerLayout& l) {
+    std::string text = PageText(s.page);
+    int height = MeasureInFont(s.font, 0, [&](HDC hdc) {
+        RECT r{0, 0, S(l.text.right - l.text.left), 0};
+        DrawText(hdc, text.c_str(), S(std::min<size_t>(text.size(), INT16_MAX)), &r, kTextFormat | DT_CALCRECT);
+        return int{r.bottom};
+    });
+    return height / LineHeight(s.font);
+}
+
+int VisibleLines(const ViewerLayout& l, HFONT font) { return std::max(1, (l.text.bottom - l.text.top) / LineHeight(font)); }
+
+SIZE ViewerClientSize(HFONT font) {
+    int average = MeasureInFont(font, 8, [](HDC hdc) {
+        TEXTMETRIC tm{};
+        return GetTextMetrics(hdc, &tm) && tm.tmAveCharWidth > 0 ? int{tm.tmAveCharWidth} : 8;
+    });
+    return SIZE{S(kColumns * average + 2 * kMargin), S(kRows * LineHeight(font) + 2 * kMargin + StripHeight(font))};
+}
+
+void PaintViewer(HDC hdc, const HelpViewerState& s, const RECT& client) {
+    ViewerLayout l = LayOutViewer(client, s.font);
+    PaintPage(hdc, s, l, client);
+    PaintStrip(hdc, s, l);
+}
+
+}  // namespace plat
