@@ -26,21 +26,37 @@ protected:
     }
 };
 
-// Starts `velkora /s` over the relief picture and waits until the screen
-// shows its stereogram. False (with the last check's complaint) if it never does.
-bool SweepDesktop(vtest::X11Run& run, int width, int height, std::string* failure) {
-    plat::RgbImage desktop = vtest::ReliefPicture(width, height);
-    run.SetRootPicture(desktop);
-    run.Start({"/s"});
-    if (!run.WaitForWindow(kSaverWindow)) return *failure = "no saver window", false;
-    const vtest::DepthLevels depth = vtest::LevelsOn256Colours(desktop, false);
+// The part of the screen at (left, top) of the picture's size.
+plat::RgbImage Crop(const plat::RgbImage& screen, int left, int top, int width, int height) {
+    plat::RgbImage part{width, height, {}};
+    for (int y = top; y < top + height; ++y) {
+        auto row = screen.pixels.begin() + static_cast<long>(y) * screen.width;
+        part.pixels.insert(part.pixels.end(), row + left, row + left + width);
+    }
+    return part;
+}
+
+// Waits until the screen at (left, top) shows the stereogram of picture.
+// False, with the last check's complaint, if it never does.
+bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, std::string* failure) {
+    const vtest::DepthLevels depth = vtest::LevelsOn256Colours(picture, false);
     for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
-        vtest::StereogramCheck check = vtest::CheckStereogram(depth, run.ScreenShot(), std::min(width, 1280));
+        plat::RgbImage shown = Crop(run.ScreenShot(), left, top, picture.width, picture.height);
+        vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, std::min(picture.width, 1280));
         if (check.ok) return true;
         *failure = check.failure;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return false;
+}
+
+// Starts `velkora /s` over the relief picture and waits for its stereogram.
+bool SweepDesktop(vtest::X11Run& run, int width, int height, std::string* failure) {
+    plat::RgbImage desktop = vtest::ReliefPicture(width, height);
+    run.SetRootPicture(desktop);
+    run.Start({"/s"});
+    if (!run.WaitForWindow(kSaverWindow)) return *failure = "no saver window", false;
+    return WaitForStereogram(run, desktop, 0, 0, failure);
 }
 
 std::string Scrambled(const char* password) {
@@ -112,6 +128,25 @@ TEST_F(X11SaverTest, AWrongPasswordIsRefusedAndTheRightOneCloses) {
     EXPECT_EQ(std::count(events.begin(), events.end(),
                          "messagebox Invalid password: You have entered an incorrect password."),
               1);
+}
+
+// XScreenSaver hands its display modes a window of its own in
+// $XSCREENSAVER_WINDOW: the stereogram goes there, of what it showed.
+TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
+    constexpr int kLeft = 40, kTop = 30, kWidth = 320, kHeight = 200;
+    vtest::X11Run run(640, 480);
+    ASSERT_TRUE(run.Ready());
+    Window given = run.CreatePlainWindow(kLeft, kTop, kWidth, kHeight);
+    plat::RgbImage picture = vtest::ReliefPicture(kWidth, kHeight);
+    run.SetBackground(given, picture);
+    run.Files().env["XSCREENSAVER_WINDOW"] = std::to_string(given);
+    run.Start({"/s"});
+    std::string failure;
+    EXPECT_TRUE(WaitForStereogram(run, picture, kLeft, kTop, &failure)) << failure;
+    run.Tool({"xdotool", "mousemove", std::to_string(kLeft + 10), std::to_string(kTop + 10)});
+    run.Tool({"xdotool", "mousemove", std::to_string(kLeft + 60), std::to_string(kTop + 50)});
+    vtest::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
 }
 
 TEST(X11StartTest, ADisplayWithoutAServerIsReportedAtOnce) {

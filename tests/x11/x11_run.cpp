@@ -33,9 +33,8 @@ X11Run::~X11Run() {
     if (connection_) XCloseDisplay(connection_);
 }
 
-void X11Run::SetRootPicture(const plat::RgbImage& picture) {
+void X11Run::SetBackground(Window window, const plat::RgbImage& picture) {
     const int screen = DefaultScreen(connection_);
-    Window root = RootWindow(connection_, screen);
     Visual* visual = DefaultVisual(connection_, screen);
     const unsigned depth = static_cast<unsigned>(DefaultDepth(connection_, screen));
     XImage* image = XCreateImage(connection_, visual, depth, ZPixmap, 0, nullptr, static_cast<unsigned>(picture.width),
@@ -49,17 +48,25 @@ void X11Run::SetRootPicture(const plat::RgbImage& picture) {
                                        (static_cast<unsigned long>(c.b) << b));
         }
     }
-    Pixmap pixmap = XCreatePixmap(connection_, root, static_cast<unsigned>(picture.width),
+    Pixmap pixmap = XCreatePixmap(connection_, window, static_cast<unsigned>(picture.width),
                                   static_cast<unsigned>(picture.height), depth);
     GC gc = XCreateGC(connection_, pixmap, 0, nullptr);
     XPutImage(connection_, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture.width),
               static_cast<unsigned>(picture.height));
-    XSetWindowBackgroundPixmap(connection_, root, pixmap);
-    XClearWindow(connection_, root);
+    XSetWindowBackgroundPixmap(connection_, window, pixmap);
+    XClearWindow(connection_, window);
     XFreeGC(connection_, gc);
-    XFreePixmap(connection_, pixmap);  // the root keeps it as long as it is the background
+    XFreePixmap(connection_, pixmap);  // the window keeps it as long as it is the background
     XDestroyImage(image);
     XSync(connection_, False);
+}
+
+Window X11Run::CreatePlainWindow(int x, int y, int width, int height) {
+    Window window = XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), x, y, static_cast<unsigned>(width),
+                                        static_cast<unsigned>(height), 0, 0, 0);
+    XMapWindow(connection_, window);
+    XSync(connection_, False);
+    return window;
 }
 
 void X11Run::Start(const std::vector<std::string>& args) {

@@ -27,7 +27,10 @@ public:
     SaverRun& Files() { return files_; }  // the Windows directory, CONTROL.INI, the event log
 
     // The root window's background: what the saver captures as the desktop.
-    void SetRootPicture(const plat::RgbImage& picture);
+    void SetRootPicture(const plat::RgbImage& picture) { SetBackground(DefaultRootWindow(connection_), picture); }
+    void SetBackground(Window window, const plat::RgbImage& picture);
+    // A plain mapped window of the test's own, as XScreenSaver gives its display modes.
+    Window CreatePlainWindow(int x, int y, int width, int height);
 
     // Starts the program (velkora) with args, in the background.
     void Start(const std::vector<std::string>& args);
