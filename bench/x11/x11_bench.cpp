@@ -1,0 +1,157 @@
+// x11_bench.cpp — the X11 back end on a 1920 x 1080 Xvfb screen.
+//
+// Presenting one band (67 rows, the saver's band at this height) through the
+// back end, server round trip included, beside the engine's PlotRow8 for the
+// same band. A whole `velkora /s` run, watched from a second X client: the
+// time from start to the first band on screen and to the end of the sweep,
+// the CPU it uses once the sweep is done, and its peak memory.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BITMPLIB.h"
+#include "display/display.h"
+#include "display/x11/x11_display.h"
+#include "gdi/gdi_internal.h"
+#include "xvfb_server.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kBandRows = kHeight / 16;
+constexpr int kRenderWidth = 1280;
+
+vtest::XvfbServer& Server() {
+    static vtest::XvfbServer server(kWidth, kHeight);
+    if (!server.Started()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        std::exit(1);
+    }
+    return server;
+}
+
+void BM_PresentBand(benchmark::State& state) {
+    setenv("DISPLAY", Server().Display().c_str(), 1);
+    std::string error;
+    std::unique_ptr<plat::Display> display = plat::CreateX11Display(&error);
+    if (!display) return state.SkipWithError(error.c_str());
+    plat::CreateScreen(kWidth, kHeight, plat::PixelFormat::Bpp8);
+    display->CaptureDesktop(plat::Screen());
+    plat::TopLevelWindow saver;
+    saver.hwnd = 1;
+    saver.rect = RECT{0, 0, kWidth, kHeight};
+    saver.fullScreenPopup = true;
+    display->WindowShown(saver);
+    int16_t band = 0;
+    for (auto _ : state) {
+        int16_t top = static_cast<int16_t>(band * kBandRows);
+        display->Present(RECT{0, top, kWidth, static_cast<int16_t>(top + kBandRows)});
+        display->CursorPos();  // a round trip: the server has drawn the band
+        band = static_cast<int16_t>((band + 1) % 16);
+    }
+    display->WindowDestroyed(1);
+}
+
+void BM_EngineBand(benchmark::State& state) {
+    stereo::InitRMat(stereo::RMat, 256, 64);
+    std::vector<uint8_t> row(kRenderWidth);
+    int16_t y = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBandRows; ++i, y = static_cast<int16_t>((y + 1) % kHeight)) {
+            for (int x = 0; x < kRenderWidth; ++x) row[x] = static_cast<uint8_t>((x / 40 + y / 30) % 256);
+            stereo::PlotRow8(row.data(), kRenderWidth, y, 0, 256);
+            benchmark::DoNotOptimize(row.data());
+        }
+    }
+}
+
+// Whether row y of the screen is no longer the black desktop.
+bool RowChanged(::Display* x, int y) {
+    XImage* image = XGetImage(x, DefaultRootWindow(x), 0, y, kRenderWidth, 1, AllPlanes, ZPixmap);
+    bool changed = false;
+    for (int i = 0; i < kRenderWidth && !changed; ++i) changed = (XGetPixel(image, i, 0) & 0xFFFFFF) != 0;
+    XDestroyImage(image);
+    return changed;
+}
+
+double WaitForRow(::Display* x, int y, Clock::time_point start) {
+    while (!RowChanged(x, y) && Clock::now() - start < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long CpuTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+long PeakKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+void BM_SaverRun(benchmark::State& state) {
+    ::Display* x = XOpenDisplay(Server().Display().c_str());
+    char dir[] = "/tmp/velkora-bench-x11-XXXXXX";
+    const std::string windir = mkdtemp(dir);
+    std::vector<std::string> env = {"VELKORA_BACKEND=x11", "DISPLAY=" + Server().Display(), "VELKORA_WINDIR=" + windir,
+                                    "HOME=" + windir};
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = std::string(VELKORA_BIN_DIR) + "/velkora", arg = "/s";
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    for (auto _ : state) {
+        XSetWindowBackground(x, DefaultRootWindow(x), BlackPixel(x, DefaultScreen(x)));
+        XClearWindow(x, DefaultRootWindow(x));
+        XSync(x, False);
+        const Clock::time_point start = Clock::now();
+        pid_t pid;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) std::abort();
+        state.counters["first_band_ms"] = WaitForRow(x, 0, start);
+        state.counters["sweep_ms"] = WaitForRow(x, kHeight - 1, start);
+        const long ticks = CpuTicks(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        state.counters["idle_cpu_pct"] = 100.0 * (CpuTicks(pid) - ticks) / sysconf(_SC_CLK_TCK) / 2.0;
+        state.counters["peak_MB"] = PeakKb(pid) / 1024.0;
+        kill(pid, SIGTERM);
+        int status;
+        waitpid(pid, &status, 0);
+        state.SetIterationTime(state.counters["sweep_ms"] / 1000.0);
+    }
+    XCloseDisplay(x);
+}
+
+BENCHMARK(BM_PresentBand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineBand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaverRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
