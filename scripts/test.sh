@@ -12,6 +12,6 @@ velkora_build build
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 echo "== sanitizer build (ASan + UBSan)"
-velkora_build build-asan -DVELKORA_SANITIZE=ON -DVELKORA_BENCH=OFF
+velkora_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON -DVELKORA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
