@@ -28,7 +28,9 @@ std::optional<size_t> BytesAvailableAt(const void* p) {
     auto after = Blocks().upper_bound(address);
     if (after == Blocks().begin()) return std::nullopt;
     const auto& [start, size] = *std::prev(after);
-    if (address - start >= size) return std::nullopt;
+    // The end of a block still belongs to it, with nothing left to read: a DIB
+    // whose bits start where its block ends has no bits, not unbounded ones.
+    if (address - start > size) return std::nullopt;
     return size - (address - start);
 }
 
