@@ -15,6 +15,13 @@ namespace {
 
 // Offsets are 16-bit fields, so no path may pass them.
 constexpr size_t kLongestPath = 32767;
+// Programs written for Windows 3.1 give the size its record had there.
+constexpr DWORD kWindows31RecordSize = 72;
+
+bool IsUsable(const OPENFILENAME* ofn) {
+    return ofn && (ofn->lStructSize == sizeof(OPENFILENAME) || ofn->lStructSize == kWindows31RecordSize) &&
+           ofn->lpstrFile && ofn->nMaxFile >= 2;
+}
 
 std::string StartDirectory(LPCSTR initialDir) {
     std::error_code error;
@@ -55,7 +62,7 @@ void WriteResult(OPENFILENAME& ofn, const std::string& path) {
 }  // namespace plat
 
 BOOL GetOpenFileName(OPENFILENAME* lpofn) {
-    if (!lpofn || lpofn->lStructSize != sizeof(OPENFILENAME) || !lpofn->lpstrFile || lpofn->nMaxFile < 2) return FALSE;
+    if (!plat::IsUsable(lpofn)) return FALSE;
     std::string path;
     if (!plat::RunOpenFileDialog(plat::RequestFor(*lpofn), &path)) return FALSE;
     plat::WriteResult(*lpofn, path);

@@ -5,11 +5,13 @@
 // double-click on a directory, or a directory typed, goes there.
 #include "commdlg/open_file_dialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "commdlg/directory_listing.h"
 #include "user/dialog_box.h"
 #include "user/dialog_internal.h"
+#include "user/paint_tools.h"
 #include "win16/user.h"
 
 namespace plat {
@@ -66,13 +68,35 @@ std::vector<std::string> DirectoryItems(const std::string& dir, const std::vecto
     return items;
 }
 
+int TextWidth(HDC hdc, const std::string& text) {
+    return LOWORD(GetTextExtent(hdc, text.c_str(), static_cast<int16_t>(std::min<size_t>(text.size(), INT16_MAX))));
+}
+
+// A directory too long for its label shows as ".../its/last/parts".
+std::string FittedPath(HWND label, const std::string& dir) {
+    RECT r;
+    GetClientRect(label, &r);
+    HFONT font = static_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0));
+    return MeasureInFont(font, dir, [&](HDC hdc) {
+        std::string shown = dir;
+        for (size_t from = dir.find('/', 1); TextWidth(hdc, shown) > r.right && from != std::string::npos;
+             from = dir.find('/', from + 1))
+            shown = "..." + dir.substr(from);
+        return shown;
+    });
+}
+
+void ShowCurrentDirectory(HWND dlg, const std::string& dir) {
+    SetDlgItemText(dlg, kCurrentDir, FittedPath(GetDlgItem(dlg, kCurrentDir), dir).c_str());
+}
+
 bool ShowDirectory(HWND dlg, Session& s, const std::string& dir) {
     DirectoryListing listing;
     if (!ListDirectory(dir, s.request->filter, &listing)) return false;
     s.dir = dir;
     FillList(dlg, kFiles, listing.files);
     FillList(dlg, kDirectories, DirectoryItems(dir, listing.directories));
-    SetDlgItemText(dlg, kCurrentDir, dir.c_str());
+    ShowCurrentDirectory(dlg, dir);
     return true;
 }
 
@@ -168,7 +192,7 @@ BOOL OnCommand(HWND dlg, Session& s, WPARAM id, UINT code) {
 void OnInit(HWND dlg, Session& s) {
     SetWindowText(dlg, s.request->title.c_str());
     SetDlgItemText(dlg, kFileType, s.request->filter.description.c_str());
-    if (!ShowDirectory(dlg, s, s.dir)) SetDlgItemText(dlg, kCurrentDir, s.dir.c_str());
+    if (!ShowDirectory(dlg, s, s.dir)) ShowCurrentDirectory(dlg, s.dir);
 }
 
 BOOL OpenFileProc(HWND dlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -74,7 +74,7 @@ int LineCount(const HelpViewerState& s, const ViewerLayout& l) {
     std::string text = PageText(s.page);
     int height = MeasureInFont(s.font, 0, [&](HDC hdc) {
         RECT r{0, 0, S(l.text.right - l.text.left), 0};
-        DrawText(hdc, text.c_str(), S(std::min<size_t>(text.size(), INT16_MAX)), &r, kTextFormat | DT_CALCRECT);
+        DrawText(hdc, text.c_str(), -1, &r, kTextFormat | DT_CALCRECT);
         return int{r.bottom};
     });
     return height / LineHeight(s.font);

@@ -6,7 +6,8 @@
 //   open [DIR]          GetOpenFileName filled as the saver fills it, with
 //                       no owner, after moving to the working directory DIR
 //                       when given; prints "open <result> <buffer>", the
-//                       buffer set to "unchanged" before the call.
+//                       buffer set to "unchanged" before the call, and
+//                       after a choice "offsets <nFileOffset> <nFileExtension>".
 //   openin DIR          the same, with DIR as lpstrInitialDir instead.
 //   help FILE CONTEXT   the dialog below; its Help button calls WinHelp with
 //                       HELP_CONTEXT and prints "winhelp <result>".
@@ -52,6 +53,7 @@ static int16_t OpenFile(LPCSTR lpszInitialDir) {
     ofn.lpstrDefExt = "BMP";
     BOOL bResult = GetOpenFileName(&ofn);
     std::printf("open %d %s\n", bResult, szFile);
+    if (bResult) std::printf("offsets %u %u\n", ofn.nFileOffset, ofn.nFileExtension);
     std::fflush(stdout);
     return 0;
 }

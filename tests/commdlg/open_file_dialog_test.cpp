@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct OpenRun {
     vtest::SaverRun run;
     std::string files = run.Path("files");
+    std::string offsets;  // the line after the result, with a trailing newline
 
     OpenRun() { fs::create_directories(files); }
 
@@ -33,8 +34,8 @@ struct OpenRun {
         run.script.insert(run.script.end(), script.begin(), script.end());
         vtest::RunResult result = run.Run({mode, files}, "commdlg-app");
         EXPECT_EQ(result.status, 0) << result.err;
-        std::string out = result.out;
-        if (!out.empty() && out.back() == '\n') out.pop_back();
+        std::string out = result.out.substr(0, result.out.find('\n'));
+        offsets = result.out.size() > out.size() + 1 ? result.out.substr(out.size() + 1) : "";
         return out;
     }
     std::string Chosen(const std::string& name) const { return "open 1 " + files + "/" + name; }
@@ -115,6 +116,8 @@ TEST(OpenFileDialogTest, AbsolutePathIsTakenAsItIs) {
     OpenRun r;
     r.Touch("sub/pic.bmp");
     EXPECT_EQ(r.Open({"type " + r.files + "/sub/pic.bmp", "key Enter"}), r.Chosen("sub/pic.bmp"));
+    size_t name = r.files.size() + 5;  // after "/sub/"
+    EXPECT_EQ(r.offsets, "offsets " + std::to_string(name) + " " + std::to_string(name + 4) + "\n");
 }
 
 TEST(OpenFileDialogTest, DoubleClickedDirectoryIsEnteredAndParentLeadsBack) {

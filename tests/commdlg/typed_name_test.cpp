@@ -9,6 +9,7 @@
 #include "commdlg/directory_listing.h"
 #include "commdlg/file_filter.h"
 #include "commdlg/typed_name.h"
+#include "win16.h"
 
 namespace {
 
@@ -120,6 +121,22 @@ TEST_F(TypedNameTest, ListingShowsMatchingFilesAndDirectoriesSorted) {
     EXPECT_EQ(listing.files, (std::vector<std::string>{"A.BMP", "a.bmp", "b.bmp"}));
     EXPECT_EQ(listing.directories, (std::vector<std::string>{"link", "sub", "Zed"}));
     EXPECT_FALSE(plat::ListDirectory(dir + "/none", plat::SelectFilter(nullptr, 1), &listing));
+}
+
+// Records the dialog cannot write its answer into are refused before it opens.
+TEST(GetOpenFileNameTest, RefusesUnusableRecords) {
+    char buffer[200] = "kept";
+    OPENFILENAME good{};
+    good.lStructSize = sizeof good;
+    good.lpstrFile = buffer;
+    good.nMaxFile = sizeof buffer;
+    OPENFILENAME wrongSize = good, noBuffer = good, tinyBuffer = good;
+    wrongSize.lStructSize = 12;
+    noBuffer.lpstrFile = nullptr;
+    tinyBuffer.nMaxFile = 1;
+    for (OPENFILENAME* ofn : {&wrongSize, &noBuffer, &tinyBuffer}) EXPECT_FALSE(GetOpenFileName(ofn));
+    EXPECT_FALSE(GetOpenFileName(nullptr));
+    EXPECT_STREQ(buffer, "kept");
 }
 
 }  // namespace
