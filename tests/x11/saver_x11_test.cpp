@@ -140,6 +140,8 @@ TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
     plat::RgbImage picture = vtest::ReliefPicture(kWidth, kHeight);
     run.SetBackground(given, picture);
     run.Files().env["XSCREENSAVER_WINDOW"] = std::to_string(given);
+    // What the window shows, not whatever xscreensaver-getimage would paint there.
+    run.Files().env["PATH"] = run.Files().dir;
     run.Start({"/s"});
     std::string failure;
     EXPECT_TRUE(WaitForStereogram(run, picture, kLeft, kTop, &failure)) << failure;
