@@ -38,6 +38,23 @@ bool Fail(const std::string& path, const char* what) {
     return false;
 }
 
+// flock needs no write access, so a lock file in a Windows directory the user
+// may not write (made there earlier) is opened for reading.
+UniqueFd OpenLock(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600));
+    if (!fd.Valid() && (errno == EACCES || errno == EROFS)) fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return fd;
+}
+
+// Without a lock file and the right to make one the settings can still be
+// read, so the run goes on; it only cannot tell whether another is running.
+bool MayRunUnguarded(const std::string& path) {
+    if (errno != EACCES && errno != EROFS && errno != ENOENT) return false;
+    std::fprintf(stderr, "velkora: cannot make the instance lock %s: %s; another run will not be noticed\n",
+                 path.c_str(), std::strerror(errno));
+    return true;
+}
+
 }  // namespace
 
 bool StartInstance(HINSTANCE* hInstance, HINSTANCE* hPrevInstance) {
@@ -47,9 +64,10 @@ bool StartInstance(HINSTANCE* hInstance, HINSTANCE* hPrevInstance) {
         const std::string path = WindowsPath(kLockName);
         if (path.empty() || !MakeWindowsDirectory()) return Fail(path, "make");
         auto self = std::make_unique<Instance>();
-        self->lock = UniqueFd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600));
-        if (!self->lock.Valid()) return Fail(path, "open");
-        if (::flock(self->lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        self->lock = OpenLock(path);
+        if (!self->lock.Valid()) {
+            if (!MayRunUnguarded(path)) return Fail(path, "open");
+        } else if (::flock(self->lock.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK) return Fail(path, "lock");
             self->lock.Close();  // the other run keeps the lock; this one ends soon
             *hPrevInstance = Instances().Add(std::make_unique<Instance>());

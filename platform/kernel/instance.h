@@ -8,8 +8,11 @@ namespace plat {
 // Takes the instance of this run: the lock file "velkora.lock" in the
 // Windows directory, held (flock) for the life of the process. When another
 // live run holds it, *hPrevInstance is a non-zero handle, else 0; a run that
-// was killed leaves the lock free again. False, with a message on standard
-// error, when the lock file cannot be made or locked at all.
+// was killed leaves the lock free again. In a Windows directory the user may
+// not write, an existing lock file is locked all the same, and without one
+// the run goes on unguarded (saying so on standard error). False, with a
+// message on standard error, when the directory cannot be made or the lock
+// file cannot be opened or locked for another reason.
 bool StartInstance(HINSTANCE* hInstance, HINSTANCE* hPrevInstance);
 
 }  // namespace plat

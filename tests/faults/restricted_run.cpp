@@ -1,0 +1,111 @@
+// restricted_run.cpp — launching the saver under restrictions.
+#include "restricted_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace vtest {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// The run's script in its file, as SaverRun::Run writes it.
+void WriteScript(SaverRun& run) {
+    std::string text;
+    for (const std::string& line : run.script) text += line + "\n";
+    WriteFile(run.Path("script.txt"), text);
+    run.env["VELKORA_SCRIPT"] = run.Path("script.txt");
+}
+
+bool HaveSetpriv() { return access("/usr/bin/setpriv", X_OK) == 0; }
+
+// Runs the saver as the last words of launcher (a program and its first
+// arguments), or by itself when launcher is empty.
+RunResult RunThrough(const SaverRun& run, std::vector<std::string> launcher, const std::vector<std::string>& args) {
+    launcher.push_back(ProgramPath("velkora"));
+    launcher.insert(launcher.end(), args.begin(), args.end());
+    std::string program = launcher.front();
+    return RunProgram(program, std::vector<std::string>(launcher.begin() + 1, launcher.end()), run.env);
+}
+
+}  // namespace
+
+RunResult RunAfterPrelude(SaverRun& run, const std::string& prelude, const std::vector<std::string>& args) {
+    WriteScript(run);
+    return RunThrough(run, {"/bin/sh", "-c", prelude + "\nexec \"$0\" \"$@\""}, args);
+}
+
+RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vector<std::string>& args, bool* possible) {
+    const bool asRoot = geteuid() == 0;
+    *possible = !asRoot || HaveSetpriv();
+    if (!*possible) return RunResult{};
+    std::string logDir = MakeTempDir();
+    chmod(logDir.c_str(), 0777);
+    run.env["VELKORA_LOG"] = logDir + "/events.log";
+    WriteScript(run);
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir)) chmod(entry.path().c_str(), 0444);
+    chmod(run.dir.c_str(), 0555);
+    std::vector<std::string> launcher;
+    if (asRoot) {
+        const std::string nobody = std::to_string(kNobody);
+        launcher = {"/usr/bin/setpriv", "--reuid=" + nobody, "--regid=" + nobody, "--clear-groups", "--"};
+    }
+    RunResult result = RunThrough(run, launcher, args);
+    chmod(run.dir.c_str(), 0700);
+    return result;
+}
+
+RunResult RunWithFileSizeLimit(SaverRun& run, long limitBytes, const std::vector<std::string>& args) {
+    return RunAfterPrelude(run, "trap '' XFSZ\nulimit -f " + std::to_string(limitBytes / 512), args);
+}
+
+pid_t StartSaver(SaverRun& run, const std::vector<std::string>& args) {
+    WriteScript(run);
+    std::vector<std::string> argStore{ProgramPath("velkora")};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore{"PATH=/usr/bin:/bin"};
+    for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* v = std::getenv(keep)) envStore.push_back(std::string(keep) + "=" + v);
+    }
+    for (const auto& [k, v] : run.env) envStore.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start the saver");
+    return pid;
+}
+
+bool IsLockHeld(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);  // also lets go of the lock if this test took it
+    return held;
+}
+
+std::vector<std::string> DirectoryNames(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace vtest

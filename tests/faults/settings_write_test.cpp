@@ -1,0 +1,74 @@
+// Settings that cannot be written: a Windows directory the user may not
+// write, and a full disk. OK in the configuration dialog then changes
+// nothing on disk, the previous CONTROL.INI stays whole, and both the
+// dialog and the saver go on with what they read.
+#include <gtest/gtest.h>
+
+#include "restricted_run.h"
+
+namespace {
+
+// Longer than one 512-byte block, so that no rewrite of it fits under a
+// one-block file size limit.
+std::string StoredSettings() {
+    std::string text = "; kept as the user wrote it\n[Screen Saver.Stereogram]\nReverse=1\nMagnify=1\n";
+    text += "[Filler]\n";
+    for (int i = 0; i < 40; ++i) text += "Line" + std::to_string(i) + "=some text that takes room\n";
+    return text;
+}
+
+vtest::SaverRun ConfiguredRun() {
+    vtest::SaverRun run;
+    run.Screen(640, 480, 256);
+    run.ControlIni(StoredSettings());
+    return run;
+}
+
+const char* const kUnguarded = "another run will not be noticed";
+
+TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectoryLeavesTheFileAsItWas) {
+    vtest::SaverRun run = ConfiguredRun();
+    run.script = {"wait 300", "control 207", "control 1"};  // Reverse off, then OK
+    bool possible = false;
+    vtest::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/c"}, &possible);
+    if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find(kUnguarded), std::string::npos) << result.err;
+    EXPECT_EQ(run.ControlIniText(), StoredSettings());
+    EXPECT_EQ(vtest::DirectoryNames(run.dir), (std::vector<std::string>{"CONTROL.INI", "script.txt"}));
+    EXPECT_NE(vtest::ReadFile(run.env["VELKORA_LOG"]).find("dialog DLG_SCRNSAVECONFIGURE"), std::string::npos);
+}
+
+// A lock file that an earlier run made is locked all the same; without one
+// the saver runs and says that it cannot tell a second run.
+TEST(SettingsWriteTest, SaverRunsInAReadOnlyWindowsDirectory) {
+    for (bool earlierLock : {false, true}) {
+        vtest::SaverRun run = ConfiguredRun();
+        if (earlierLock) vtest::WriteFile(run.Path("velkora.lock"), "");
+        run.script = {"wait 2000", "key A"};
+        bool possible = false;
+        vtest::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/s"}, &possible);
+        if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err.find(kUnguarded) == std::string::npos, earlierLock) << result.err;
+        EXPECT_EQ(run.ControlIniText(), StoredSettings());
+    }
+}
+
+TEST(SettingsWriteTest, OkOnAFullDiskLeavesTheFileWholeAndNoTemporaryBehind) {
+    vtest::SaverRun run = ConfiguredRun();
+    run.script = {"wait 300", "control 207", "control 1"};
+    vtest::RunResult result = vtest::RunWithFileSizeLimit(run, 512, {"/c"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(run.ControlIniText(), StoredSettings());
+    for (const std::string& name : vtest::DirectoryNames(run.dir)) {
+        EXPECT_TRUE(name == "CONTROL.INI" || name == "script.txt" || name == "events.log" || name == "velkora.lock")
+            << name;
+    }
+    // The dialog showed what was read: Reverse on until clicked.
+    std::vector<std::string> events = run.Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "dialog DLG_SCRNSAVECONFIGURE"), events.end())
+        << testing::PrintToString(events);
+}
+
+}  // namespace
