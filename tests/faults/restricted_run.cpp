@@ -2,14 +2,12 @@
 #include "restricted_run.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 namespace vtest {
 namespace {
@@ -64,33 +62,6 @@ RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vector<std::
 
 RunResult RunWithFileSizeLimit(SaverRun& run, long limitBytes, const std::vector<std::string>& args) {
     return RunAfterPrelude(run, "trap '' XFSZ\nulimit -f " + std::to_string(limitBytes / 512), args);
-}
-
-pid_t StartSaver(SaverRun& run, const std::vector<std::string>& args) {
-    WriteScript(run);
-    std::vector<std::string> argStore{ProgramPath("velkora")};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore{"PATH=/usr/bin:/bin"};
-    for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* v = std::getenv(keep)) envStore.push_back(std::string(keep) + "=" + v);
-    }
-    for (const auto& [k, v] : run.env) envStore.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start the saver");
-    return pid;
 }
 
 bool IsLockHeld(const std::string& path) {

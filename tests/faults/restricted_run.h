@@ -3,8 +3,6 @@
 // that is killed while it holds its instance lock.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
@@ -26,10 +24,6 @@ RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vector<std::
 // Runs the saver with files limited to limitBytes (rounded down to 512-byte
 // blocks), as on a full disk: a write past the limit fails (SIGXFSZ ignored).
 RunResult RunWithFileSizeLimit(SaverRun& run, long limitBytes, const std::vector<std::string>& args);
-
-// Starts the saver and returns at once with its process id; the run's
-// script must keep it alive (sleep) for as long as the test needs it.
-pid_t StartSaver(SaverRun& run, const std::vector<std::string>& args);
 
 // Whether some process holds the lock on the file at path.
 bool IsLockHeld(const std::string& path);

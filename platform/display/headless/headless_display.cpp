@@ -2,8 +2,10 @@
 #include "display/headless/headless_display.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "display/headless/desktop_picture.h"
 #include "display/run_end.h"
@@ -112,6 +114,9 @@ void HeadlessDisplay::Run(const ScriptCommand& command, std::vector<InputEvent>&
             break;
         case Kind::Screenshot:
             Screenshot(command);
+            break;
+        case Kind::Sleep:
+            std::this_thread::sleep_for(std::chrono::milliseconds(command.ms));
             break;
     }
     if (events.size() > before) inputOutstanding_ = true;

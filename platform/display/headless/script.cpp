@@ -66,7 +66,8 @@ public:
         std::string name = piece.substr(0, split);
         std::string rest = Trimmed(piece.substr(split));
         std::vector<std::string> args = Words(rest);
-        if (Is(name, "wait")) return Wait(args, command);
+        if (Is(name, "wait")) return Duration(args, "wait", kMaxScriptWaitMs, ScriptCommand::Kind::Wait, command);
+        if (Is(name, "sleep")) return Duration(args, "sleep", kMaxScriptSleepMs, ScriptCommand::Kind::Sleep, command);
         if (Is(name, "move")) return Move(args, command);
         if (Is(name, "click")) return Click(args, command);
         if (Is(name, "key")) return Key(args, command);
@@ -97,11 +98,13 @@ private:
         return true;
     }
 
-    bool Wait(const std::vector<std::string>& args, ScriptCommand* command) {
+    // "wait MS" on the virtual clock, "sleep MS" in real time.
+    bool Duration(const std::vector<std::string>& args, const char* name, uint32_t max, ScriptCommand::Kind kind,
+                  ScriptCommand* command) {
         long ms;
-        if (args.size() != 1 || !ParseInteger(args[0], 0, kMaxScriptWaitMs, &ms))
-            return Fail("wait needs a number of milliseconds from 0 to " + std::to_string(kMaxScriptWaitMs));
-        command->kind = ScriptCommand::Kind::Wait;
+        if (args.size() != 1 || !ParseInteger(args[0], 0, max, &ms))
+            return Fail(std::string(name) + " needs a number of milliseconds from 0 to " + std::to_string(max));
+        command->kind = kind;
         command->ms = static_cast<uint32_t>(ms);
         return true;
     }

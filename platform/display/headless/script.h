@@ -13,6 +13,9 @@
 //   control ID                    click the middle of a control of the active dialog
 //   deactivate                    another program takes the activation
 //   screenshot PATH               write the screen to PATH as PNG
+//   sleep MS                      pause MS real milliseconds, the virtual clock
+//                                 standing still (for tests that change files
+//                                 under a running program)
 #pragma once
 
 #include <cstdint>
@@ -24,10 +27,10 @@
 namespace plat {
 
 struct ScriptCommand {
-    enum class Kind : uint8_t { Wait, Move, Click, Keys, Control, Deactivate, Screenshot };
+    enum class Kind : uint8_t { Wait, Move, Click, Keys, Control, Deactivate, Screenshot, Sleep };
     Kind kind = Kind::Wait;
     int line = 0;
-    uint32_t ms = 0;                // Wait
+    uint32_t ms = 0;                // Wait, Sleep
     int x = 0, y = 0;               // Move, Click
     uint8_t button = 0;             // Click: 0 left, 1 right, 2 middle
     std::vector<KeyStroke> keys{};  // Keys: one for key, one per character for type
@@ -38,6 +41,8 @@ struct ScriptCommand {
 
 // The longest wait: a virtual day.
 constexpr uint32_t kMaxScriptWaitMs = 24u * 60 * 60 * 1000;
+// The longest pause in real time: a minute.
+constexpr uint32_t kMaxScriptSleepMs = 60u * 1000;
 
 // Parses a whole script for a screen of the given size (positions must lie on
 // it). On a bad line returns false with "script line N: <reason>" in *error.
