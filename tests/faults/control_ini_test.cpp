@@ -9,14 +9,9 @@
 
 namespace {
 
-std::string Scrambled(const char* password) {
-    char buffer[21];
-    lstrcpyn(buffer, password, sizeof buffer);
-    ENCRYPT(buffer);
-    return buffer;
-}
-
-const std::string kRight = Scrambled("secret"), kWrong = Scrambled("wrong");
+// The stored forms of two passwords, as the change-password dialog writes them.
+const std::string kRight = [] { char form[21] = "secret"; ENCRYPT(form); return std::string(form); }();
+const std::string kWrong = [] { char form[21] = "wrong"; ENCRYPT(form); return std::string(form); }();
 const std::string kMegabyte(1 << 20, 'x');
 
 std::string WithLineEnds(const std::string& text, const std::string& end) {
