@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kScreenWidth = 320, kScreenHeight = 200;
+constexpr int kScreenWidth = 160, kScreenHeight = 100;  // small: a new format draws the desktop anew
 constexpr UINT kAnswerBox = WM_USER + 1;  // posted before each load: OK to a message box if one is open
 
 int gBoxesAnswered = 0;
