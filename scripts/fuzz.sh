@@ -11,9 +11,13 @@ velkora_install "${velkora_packages[@]}" clang libclang-rt-14-dev
 
 seconds=${1:-60}
 targets=(bitmap profile scrambler png)
-build=build-fuzz
+# VELKORA_FUZZ_BUILD names a build folder of its own to use, already set up
+# with clang++ and VELKORA_FUZZ (the CI's sanitizer build is).
+build=${VELKORA_FUZZ_BUILD:-build-fuzz}
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DVELKORA_FUZZ=ON -DVELKORA_BENCH=OFF -DVELKORA_X11=OFF >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DVELKORA_FUZZ=ON -DVELKORA_BENCH=OFF -DVELKORA_X11=OFF >/dev/null
+fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/velkora-fuzz-}"
 
 findings=$build/fuzz-findings

@@ -14,9 +14,9 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 echo "== sanitizer build (ASan + UBSan)"
 velkora_build build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON \
-  -DVELKORA_BENCH=OFF
+  -DVELKORA_FUZZ=ON -DVELKORA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
 echo "== fuzz smoke (libFuzzer, 10 s a target)"
-scripts/fuzz.sh 10
+VELKORA_FUZZ_BUILD=build-asan scripts/fuzz.sh 10
