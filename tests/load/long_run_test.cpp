@@ -13,9 +13,18 @@
 #include "handle_report.h"
 #include "saver_run.h"
 
+// g++ says it builds with AddressSanitizer one way, clang++ another.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELKORA_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELKORA_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELKORA_UNDER_ASAN)
 constexpr long kDefaultRepaints = 200;
 #else
 constexpr long kDefaultRepaints = 1000;
@@ -49,7 +58,7 @@ LongRun RunFor(long repaints) {
     vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp24(vtest::SolidImage(64, 64, {255, 255, 255})));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.env["VELKORA_HANDLE_REPORT"] = "1";
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELKORA_UNDER_ASAN)
     // Freed blocks parked for use-after-free checks would look like growth.
     const char* options = std::getenv("ASAN_OPTIONS");
     run.env["ASAN_OPTIONS"] = std::string(options ? options : "") + ":quarantine_size_mb=0";
