@@ -21,7 +21,7 @@ constexpr int kButtonGap = 8;
 constexpr int kButtonWidthUnits = 40, kButtonHeightUnits = 14;
 constexpr UINT kButtonsMask = 0x000F, kIconMask = 0x00F0;
 
-struct MessageBoxSpec {
+struct MessageBoxLook {
     bool hasCancel = false;
     bool hasIcon = false;
     POINT iconAt{};
@@ -31,20 +31,20 @@ int16_t S(int v) { return static_cast<int16_t>(v); }
 
 BOOL MessageBoxProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM) {
     const DialogState* state = DialogStateOf(hwnd);
-    const MessageBoxSpec* spec = state ? reinterpret_cast<const MessageBoxSpec*>(state->initParam) : nullptr;
-    if (!spec) return FALSE;
+    const MessageBoxLook* look = state ? reinterpret_cast<const MessageBoxLook*>(state->initParam) : nullptr;
+    if (!look) return FALSE;
     switch (uMsg) {
         case WM_INITDIALOG:
             return TRUE;
         case WM_COMMAND:
             if (wParam == IDOK) EndDialog(hwnd, IDOK);
-            if (wParam == IDCANCEL) EndDialog(hwnd, spec->hasCancel ? IDCANCEL : IDOK);
+            if (wParam == IDCANCEL) EndDialog(hwnd, look->hasCancel ? IDCANCEL : IDOK);
             return TRUE;
         case WM_PAINT: {
-            if (!spec->hasIcon) return FALSE;
+            if (!look->hasIcon) return FALSE;
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
-            if (hdc) PaintExclamationIcon(hdc, spec->iconAt.x, spec->iconAt.y);
+            if (hdc) PaintExclamationIcon(hdc, look->iconAt.x, look->iconAt.y);
             EndPaint(hwnd, &ps);
             return TRUE;
         }
@@ -118,12 +118,12 @@ Layout LayOut(const std::string& text, const std::string& caption, bool hasIcon,
 int16_t MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle) {
     std::string text = lpszText ? lpszText : "", caption = lpszTitle ? lpszTitle : "";
     plat::LogEvent("messagebox " + caption + ": " + text);
-    plat::MessageBoxSpec spec;
-    spec.hasCancel = (fuStyle & plat::kButtonsMask) == MB_OKCANCEL;
-    spec.hasIcon = (fuStyle & plat::kIconMask) == MB_ICONEXCLAMATION;
+    plat::MessageBoxLook look;
+    look.hasCancel = (fuStyle & plat::kButtonsMask) == MB_OKCANCEL;
+    look.hasIcon = (fuStyle & plat::kIconMask) == MB_ICONEXCLAMATION;
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | ((fuStyle & MB_SYSTEMMODAL) ? DS_SYSMODAL : 0);
-    plat::Layout layout = plat::LayOut(text, caption, spec.hasIcon, spec.hasCancel, style);
-    spec.iconAt = layout.icon;
+    plat::Layout layout = plat::LayOut(text, caption, look.hasIcon, look.hasCancel, style);
+    look.iconAt = layout.icon;
     HWND owner = plat::TopLevelOwner(hwndParent);
     HWND box = plat::CreateDialogShell(plat::DialogShell{0, layout.client, style, caption, owner, plat::MessageBoxProc,
                                                          0, false});
@@ -132,13 +132,13 @@ int16_t MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuSt
     bool made = plat::AddDialogControl(box, plat::kStaticClass, text, -1, kControl | SS_LEFT | SS_NOPREFIX, layout.text) &&
                 plat::AddDialogControl(box, plat::kButtonClass, "OK", IDOK,
                                        kControl | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, layout.ok) &&
-                (!spec.hasCancel || plat::AddDialogControl(box, plat::kButtonClass, "Cancel", IDCANCEL,
+                (!look.hasCancel || plat::AddDialogControl(box, plat::kButtonClass, "Cancel", IDCANCEL,
                                                            kControl | BS_PUSHBUTTON | WS_TABSTOP, layout.cancel));
     if (!made) {
         plat::DiscardDialog(box, *plat::DialogStateOf(box));
         return 0;
     }
-    plat::InitDialog(box, reinterpret_cast<LPARAM>(&spec));
+    plat::InitDialog(box, reinterpret_cast<LPARAM>(&look));
     int16_t result = plat::RunModalDialog(box, owner);
     return result < 0 ? 0 : result;  // 0: the box could not run to its end
 }
