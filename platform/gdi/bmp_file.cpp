@@ -43,6 +43,11 @@ bool ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image, std::string
         return false;
     if (dib.compression == BI_RGB && dib.bitsSize / dib.stride < static_cast<size_t>(dib.height))
         return Refuse(why, "pixel data is cut short");
+    // A run of a byte pair covers at most 255 pixels: a few bytes of run-length
+    // data cannot stand for a huge picture, whatever the header says.
+    if (dib.compression != BI_RGB &&
+        uint64_t(dib.width) * uint64_t(dib.height) > 256 * uint64_t(dib.bitsSize) + 65536)
+        return Refuse(why, "run-length data too short for the picture it declares");
 
     DecodedDib picture = DecodeDib(dib);
     image->width = picture.width;

@@ -106,6 +106,14 @@ bool ReadPixels(const PngReadHandle& handle, const PngLayout& layout, std::vecto
     return true;
 }
 
+// Deflate expands at most 1032 to 1, and no row holds less than one bit a
+// pixel after its filter byte: a tiny file declaring a huge picture is
+// refused before anything is allocated for it.
+bool DataCanHold(const PngLayout& layout, size_t size) {
+    uint64_t leastRaw = uint64_t{layout.height} * (1 + (uint64_t{layout.width} + 7) / 8);
+    return leastRaw <= uint64_t{1032} * size + 4096;
+}
+
 bool DecodePng(const uint8_t* data, size_t size, RgbImage* image, std::string* error) {
     if (size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) return Fail(error, "not a PNG image");
     PngSource source{{}, data, size, 0};
@@ -116,6 +124,7 @@ bool DecodePng(const uint8_t* data, size_t size, RgbImage* image, std::string* e
     if (layout.width > static_cast<png_uint_32>(kMaxImageSide) || layout.height > static_cast<png_uint_32>(kMaxImageSide))
         return Fail(error, "image is " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
                                ", more than " + std::to_string(kMaxImageSide) + " pixels a side");
+    if (!DataCanHold(layout, size)) return Fail(error, "PNG: the image declares more pixels than its data can hold");
     if (layout.channels != 3 && layout.channels != 4) return Fail(error, "PNG: unexpected pixel layout");
     std::vector<Rgb> pixels;
     if (!ReadPixels(handle, layout, &pixels)) return Fail(error, std::string("PNG: ") + source.sink.message);

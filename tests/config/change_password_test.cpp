@@ -5,16 +5,9 @@
 #include <algorithm>
 
 #include "config_run.h"
-#include "scrambler.h"
+#include "scrambled_form.h"
 
 namespace {
-
-std::string Scrambled(const char* password) {
-    char buffer[21];
-    lstrcpyn(buffer, password, sizeof buffer);
-    ENCRYPT(buffer);
-    return buffer;
-}
 
 std::string StoredPassword(const vtest::SaverRun& run) {
     auto keys = vtest::Section(run.ControlIniText(), "ScreenSaver");
@@ -44,7 +37,7 @@ TEST(ChangePasswordTest, WithoutAStoredPasswordTheNewOneTwiceIsStored) {
     vtest::SaverRun run;
     vtest::RunResult result = ChangePassword(run, {"type secret", "key Tab", "type secret", "key Enter"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(StoredPassword(run), Scrambled("secret"));
+    EXPECT_EQ(StoredPassword(run), vtest::ScrambledForm("secret"));
     // The old-password field and its label were made disabled and stayed so.
     std::vector<std::string> events = run.Events();
     EXPECT_EQ(Count(events, "enable 201 1"), 1);  // only "&Set Password..." of the configuration dialog
@@ -52,13 +45,13 @@ TEST(ChangePasswordTest, WithoutAStoredPasswordTheNewOneTwiceIsStored) {
 
 TEST(ChangePasswordTest, OldPasswordIsCheckedInAnyLetterCase) {
     vtest::SaverRun run;
-    run.ControlIni("[ScreenSaver]\nPassword=" + Scrambled("old") + "\n");
+    run.ControlIni("[ScreenSaver]\nPassword=" + vtest::ScrambledForm("old") + "\n");
     vtest::RunResult result = ChangePassword(run, {"type wrong", "key Tab", "type new", "key Tab", "type new",
                                                    "key Enter", "wait 200", "key Enter", "wait 200",
                                                    "key shift+Tab", "key shift+Tab", "type OLD", "key Enter"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Count(run.Events(), "messagebox Invalid password: You have entered an incorrect old password."), 1);
-    EXPECT_EQ(StoredPassword(run), Scrambled("new"));
+    EXPECT_EQ(StoredPassword(run), vtest::ScrambledForm("new"));
 }
 
 TEST(ChangePasswordTest, MismatchEmptiesBothNewFields) {
@@ -69,12 +62,12 @@ TEST(ChangePasswordTest, MismatchEmptiesBothNewFields) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Count(run.Events(), "messagebox Invalid password: You have entered an incorrect new password."), 1);
     // Had the fields kept "one" and "two", "same" would have been appended to them.
-    EXPECT_EQ(StoredPassword(run), Scrambled("same"));
+    EXPECT_EQ(StoredPassword(run), vtest::ScrambledForm("same"));
 }
 
 TEST(ChangePasswordTest, BothEmptyStoresAnEmptyValueAndTheGateLetsTheSaverClose) {
     vtest::SaverRun run;
-    run.ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + Scrambled("old") + "\n");
+    run.ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + vtest::ScrambledForm("old") + "\n");
     ASSERT_EQ(ChangePassword(run, {"type old", "key Enter"}, true).status, 0);
     EXPECT_EQ(StoredPassword(run), "");
 

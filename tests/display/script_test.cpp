@@ -16,6 +16,7 @@ std::string Describe(const ScriptCommand& c) {
     std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
     switch (c.kind) {
         case Kind::Wait: return "wait " + std::to_string(c.ms);
+        case Kind::Sleep: return "sleep " + std::to_string(c.ms);
         case Kind::Move: return "move " + at;
         case Kind::Click: return "click " + at + " button " + std::to_string(c.button);
         case Kind::Control: return "control " + std::to_string(c.controlId);

@@ -5,19 +5,12 @@
 #include <algorithm>
 
 #include "saver_run.h"
-#include "scrambler.h"
+#include "scrambled_form.h"
 
 namespace {
 
 const char* const kGateDialog = "dialog DLG_ENTERPASSWORD";
 const char* const kWrongPassword = "messagebox Invalid password: You have entered an incorrect password.";
-
-std::string Scrambled(const char* password) {
-    char buffer[21];
-    lstrcpyn(buffer, password, sizeof buffer);
-    ENCRYPT(buffer);
-    return buffer;
-}
 
 vtest::SaverRun ProtectedRun(const std::string& pwProtected, const std::string& password) {
     vtest::SaverRun run;
@@ -33,7 +26,7 @@ long Count(const std::vector<std::string>& events, const std::string& line) {
 }
 
 TEST(GateTest, WrongPasswordIsRefusedAndTheRightOneInOtherCaseCloses) {
-    vtest::SaverRun run = ProtectedRun("1", Scrambled("secret"));
+    vtest::SaverRun run = ProtectedRun("1", vtest::ScrambledForm("secret"));
     run.script.insert(run.script.end(), {"key A", "wait 200", "type wrong", "key Enter", "wait 200"});
     run.Screenshot("refused");
     run.script.insert(run.script.end(), {"key Enter", "wait 200"});
@@ -48,7 +41,7 @@ TEST(GateTest, WrongPasswordIsRefusedAndTheRightOneInOtherCaseCloses) {
 
 // Cancel keeps the saver running; the next move away asks again.
 TEST(GateTest, CancelKeepsRunningAndTheNextMoveAsksAgain) {
-    vtest::SaverRun run = ProtectedRun("1", Scrambled("secret"));
+    vtest::SaverRun run = ProtectedRun("1", vtest::ScrambledForm("secret"));
     run.script.insert(run.script.end(), {"key A", "wait 200", "key Escape", "wait 500", "move 10 10", "wait 200"});
     run.Screenshot("asked-again");
     run.script.insert(run.script.end(), {"type secret", "key Enter"});
@@ -59,7 +52,7 @@ TEST(GateTest, CancelKeepsRunningAndTheNextMoveAsksAgain) {
 
 // Moves, clicks and keys while the dialog is open start no second request.
 TEST(GateTest, InputWhileTheDialogIsOpenStartsNothing) {
-    vtest::SaverRun run = ProtectedRun("1", Scrambled("secret"));
+    vtest::SaverRun run = ProtectedRun("1", vtest::ScrambledForm("secret"));
     run.script.insert(run.script.end(), {"key A", "wait 200", "move 5 5", "move 600 400", "click 1 1", "wait 200",
                                          "type secret", "key Enter"});
     vtest::RunResult result = run.Run({"/s"});
@@ -77,7 +70,7 @@ class OpenGateTest : public testing::TestWithParam<OpenGateCase> {};
 
 // Protection off, or no password stored: the saver closes at once.
 TEST_P(OpenGateTest, ClosesWithoutAskingForAPassword) {
-    vtest::SaverRun run = ProtectedRun(GetParam().pwProtected, GetParam().storePassword ? Scrambled("secret") : "");
+    vtest::SaverRun run = ProtectedRun(GetParam().pwProtected, GetParam().storePassword ? vtest::ScrambledForm("secret") : "");
     run.script.push_back("key A");
     vtest::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;

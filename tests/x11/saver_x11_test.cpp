@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "../saver/depth_pictures.h"
-#include "scrambler.h"
+#include "scrambled_form.h"
 #include "stereogram_check.h"
 #include "x11_run.h"
 
@@ -59,13 +59,6 @@ bool SweepDesktop(vtest::X11Run& run, int width, int height, std::string* failur
     return WaitForStereogram(run, desktop, 0, 0, failure);
 }
 
-std::string Scrambled(const char* password) {
-    char buffer[SCRAMBLE_LIMIT + 1] = {};
-    std::strncpy(buffer, password, SCRAMBLE_LIMIT);
-    ENCRYPT(buffer);
-    return buffer;
-}
-
 struct ScreenSize {
     const char* name;
     int width, height;
@@ -106,7 +99,7 @@ TEST_F(X11SaverTest, HoldsTheKeyboardAndPointerAndATypedKeyEndsIt) {
 TEST_F(X11SaverTest, AWrongPasswordIsRefusedAndTheRightOneCloses) {
     vtest::X11Run run(640, 480);
     ASSERT_TRUE(run.Ready());
-    run.Files().ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + Scrambled("stereo") +
+    run.Files().ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + vtest::ScrambledForm("stereo") +
                            "\n");
     std::string failure;
     ASSERT_TRUE(SweepDesktop(run, 640, 480, &failure)) << failure;
