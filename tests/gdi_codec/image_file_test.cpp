@@ -2,6 +2,7 @@
 // not at all, and clear errors for everything else.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -192,3 +193,63 @@ TEST_F(ImageFileTest, MissingFilesDirectoriesAndPipesAreErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+void Put32(std::vector<uint8_t>& v, uint32_t x, bool bigEndian) {
+    for (int i = 0; i < 4; ++i) v.push_back(uint8_t(x >> (bigEndian ? 24 - 8 * i : 8 * i)));
+}
+
+void PutChunk(std::vector<uint8_t>& file, const char* type, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    Put32(file, uint32_t(data.size()), true);
+    file.insert(file.end(), body.begin(), body.end());
+    Put32(file, uint32_t(crc32(0, body.data(), uInt(body.size()))), true);
+}
+
+// A PNG whose header declares side x side grey pixels, with a few bytes of data.
+std::vector<uint8_t> PngWithLittleData(uint32_t side) {
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    Put32(header, side, true);
+    Put32(header, side, true);
+    header.insert(header.end(), {8, 0, 0, 0, 0});
+    PutChunk(file, "IHDR", header);
+    std::vector<uint8_t> raw(64, 0), packed(128);
+    uLongf packedSize = packed.size();
+    compress(packed.data(), &packedSize, raw.data(), raw.size());
+    packed.resize(packedSize);
+    PutChunk(file, "IDAT", packed);
+    PutChunk(file, "IEND", {});
+    return file;
+}
+
+// An RLE8 .BMP declaring side x side pixels whose data is one end-of-bitmap code.
+std::vector<uint8_t> RleEndOnly(int32_t side) {
+    std::vector<uint8_t> file = {'B', 'M'};
+    Put32(file, 54 + 1024 + 2, false);
+    Put32(file, 0, false);
+    Put32(file, 54 + 1024, false);
+    for (uint32_t v : {40u, uint32_t(side), uint32_t(side)}) Put32(file, v, false);
+    file.insert(file.end(), {1, 0, 8, 0});
+    for (uint32_t v : {uint32_t(BI_RLE8), 2u, 0u, 0u, 0u, 0u}) Put32(file, v, false);
+    file.resize(file.size() + 1024, 0);
+    file.insert(file.end(), {0, 1});
+    return file;
+}
+
+}  // namespace
+
+// A file of a few bytes declaring a huge picture is refused before the
+// picture's memory is taken.
+TEST_F(ImageFileTest, TinyFilesDeclaringHugePicturesAreRefused) {
+    RgbImage image;
+    std::string error;
+    EXPECT_FALSE(plat::ReadImageFile(Write("huge.png", PngWithLittleData(16384)), &image, &error));
+    EXPECT_NE(error.find("more pixels than its data can hold"), std::string::npos) << error;
+    EXPECT_FALSE(plat::ReadImageFile(Write("huge.bmp", RleEndOnly(16384)), &image, &error));
+    EXPECT_NE(error.find("run-length data too short"), std::string::npos) << error;
+    // The same end code on a small picture is a picture with nothing drawn.
+    EXPECT_TRUE(plat::ReadImageFile(Write("small.bmp", RleEndOnly(16)), &image, &error)) << error;
+}
