@@ -111,10 +111,10 @@ TEST_F(ImageFileTest, BmpIsReadByItsContent) {
 }
 
 TEST_F(ImageFileTest, PngIsReadByItsContent) {
-    gdi_test::PngSpec spec;
-    spec.colourType = PNG_COLOR_TYPE_RGB;
-    spec.rows = {{4, 5, 6}};
-    std::string path = Write("picture.bmp", gdi_test::EncodePng(spec));
+    gdi_test::PngFixture fixture;
+    fixture.colourType = PNG_COLOR_TYPE_RGB;
+    fixture.rows = {{4, 5, 6}};
+    std::string path = Write("picture.bmp", gdi_test::EncodePng(fixture));
     RgbImage image;
     std::string error;
     ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;

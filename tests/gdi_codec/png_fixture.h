@@ -7,7 +7,7 @@
 
 namespace gdi_test {
 
-struct PngSpec {
+struct PngFixture {
     int width = 1, height = 1;
     int colourType = 0;  // PNG_COLOR_TYPE_*
     int bitDepth = 8;
@@ -17,6 +17,6 @@ struct PngSpec {
     bool interlaced = false;
 };
 
-std::vector<uint8_t> EncodePng(const PngSpec& spec);
+std::vector<uint8_t> EncodePng(const PngFixture& fixture);
 
 }  // namespace gdi_test

@@ -11,19 +11,19 @@
 namespace {
 
 using gdi_test::EncodePng;
-using gdi_test::PngSpec;
+using gdi_test::PngFixture;
 using plat::Rgb;
 
 struct ColourTypeCase {
     std::string name;
-    PngSpec spec;
+    PngFixture fixture;
     std::vector<Rgb> expected;
 };
 
 void PrintTo(const ColourTypeCase& c, std::ostream* os) { *os << c.name; }
 
-PngSpec Spec(int width, int colourType, int bitDepth, std::vector<uint8_t> row) {
-    PngSpec s;
+PngFixture Fixture(int width, int colourType, int bitDepth, std::vector<uint8_t> row) {
+    PngFixture s;
     s.width = width;
     s.colourType = colourType;
     s.bitDepth = bitDepth;
@@ -31,7 +31,7 @@ PngSpec Spec(int width, int colourType, int bitDepth, std::vector<uint8_t> row) 
     return s;
 }
 
-PngSpec WithPalette(PngSpec s, std::vector<uint8_t> palette, std::vector<uint8_t> alpha = {}) {
+PngFixture WithPalette(PngFixture s, std::vector<uint8_t> palette, std::vector<uint8_t> alpha = {}) {
     s.palette = std::move(palette);
     s.paletteAlpha = std::move(alpha);
     return s;
@@ -42,11 +42,11 @@ Rgb Grey(uint8_t v) { return Rgb{v, v, v}; }
 class PngColourTypeTest : public testing::TestWithParam<ColourTypeCase> {};
 
 TEST_P(PngColourTypeTest, ReadsAsEightBitRgb) {
-    std::vector<uint8_t> file = EncodePng(GetParam().spec);
+    std::vector<uint8_t> file = EncodePng(GetParam().fixture);
     plat::RgbImage image;
     std::string error;
     ASSERT_TRUE(plat::ReadPngMemory(file.data(), file.size(), &image, &error)) << error;
-    EXPECT_EQ(image.width, GetParam().spec.width);
+    EXPECT_EQ(image.width, GetParam().fixture.width);
     EXPECT_EQ(image.height, 1);
     EXPECT_EQ(image.pixels, GetParam().expected);
 }
@@ -54,33 +54,33 @@ TEST_P(PngColourTypeTest, ReadsAsEightBitRgb) {
 INSTANTIATE_TEST_SUITE_P(
     ColourTypes, PngColourTypeTest,
     testing::Values(
-        ColourTypeCase{"Grey1", Spec(2, PNG_COLOR_TYPE_GRAY, 1, {0x40}), {Grey(0), Grey(255)}},
-        ColourTypeCase{"Grey2", Spec(4, PNG_COLOR_TYPE_GRAY, 2, {0x1B}), {Grey(0), Grey(85), Grey(170), Grey(255)}},
-        ColourTypeCase{"Grey4", Spec(2, PNG_COLOR_TYPE_GRAY, 4, {0x1F}), {Grey(17), Grey(255)}},
-        ColourTypeCase{"Grey8", Spec(1, PNG_COLOR_TYPE_GRAY, 8, {0x80}), {Grey(128)}},
-        ColourTypeCase{"Grey16", Spec(1, PNG_COLOR_TYPE_GRAY, 16, {0x80, 0x80}), {Grey(128)}},
+        ColourTypeCase{"Grey1", Fixture(2, PNG_COLOR_TYPE_GRAY, 1, {0x40}), {Grey(0), Grey(255)}},
+        ColourTypeCase{"Grey2", Fixture(4, PNG_COLOR_TYPE_GRAY, 2, {0x1B}), {Grey(0), Grey(85), Grey(170), Grey(255)}},
+        ColourTypeCase{"Grey4", Fixture(2, PNG_COLOR_TYPE_GRAY, 4, {0x1F}), {Grey(17), Grey(255)}},
+        ColourTypeCase{"Grey8", Fixture(1, PNG_COLOR_TYPE_GRAY, 8, {0x80}), {Grey(128)}},
+        ColourTypeCase{"Grey16", Fixture(1, PNG_COLOR_TYPE_GRAY, 16, {0x80, 0x80}), {Grey(128)}},
         // Alpha is composited on black.
-        ColourTypeCase{"GreyAlpha8", Spec(2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 128, 50, 255}), {Grey(100), Grey(50)}},
-        ColourTypeCase{"GreyAlpha16", Spec(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80}), {Grey(128)}},
-        ColourTypeCase{"Rgb8", Spec(1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}), {Rgb{1, 2, 3}}},
-        ColourTypeCase{"Rgb16", Spec(1, PNG_COLOR_TYPE_RGB, 16, {0xFF, 0xFF, 0, 0, 0x80, 0x80}), {Rgb{255, 0, 128}}},
-        ColourTypeCase{"Rgba8", Spec(2, PNG_COLOR_TYPE_RGBA, 8, {255, 0, 0, 0, 10, 20, 30, 255}),
+        ColourTypeCase{"GreyAlpha8", Fixture(2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 128, 50, 255}), {Grey(100), Grey(50)}},
+        ColourTypeCase{"GreyAlpha16", Fixture(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80}), {Grey(128)}},
+        ColourTypeCase{"Rgb8", Fixture(1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}), {Rgb{1, 2, 3}}},
+        ColourTypeCase{"Rgb16", Fixture(1, PNG_COLOR_TYPE_RGB, 16, {0xFF, 0xFF, 0, 0, 0x80, 0x80}), {Rgb{255, 0, 128}}},
+        ColourTypeCase{"Rgba8", Fixture(2, PNG_COLOR_TYPE_RGBA, 8, {255, 0, 0, 0, 10, 20, 30, 255}),
                        {Rgb{0, 0, 0}, Rgb{10, 20, 30}}},
-        ColourTypeCase{"Rgba16", Spec(1, PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF}),
+        ColourTypeCase{"Rgba16", Fixture(1, PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF}),
                        {Rgb{255, 0, 0}}},
-        ColourTypeCase{"Palette1", WithPalette(Spec(3, PNG_COLOR_TYPE_PALETTE, 1, {0x40}), {9, 8, 7, 1, 2, 3}),
+        ColourTypeCase{"Palette1", WithPalette(Fixture(3, PNG_COLOR_TYPE_PALETTE, 1, {0x40}), {9, 8, 7, 1, 2, 3}),
                        {Rgb{9, 8, 7}, Rgb{1, 2, 3}, Rgb{9, 8, 7}}},
-        ColourTypeCase{"Palette2", WithPalette(Spec(2, PNG_COLOR_TYPE_PALETTE, 2, {0xB0}), {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3}),
+        ColourTypeCase{"Palette2", WithPalette(Fixture(2, PNG_COLOR_TYPE_PALETTE, 2, {0xB0}), {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3}),
                        {Grey(2), Grey(3)}},
         ColourTypeCase{"Palette4Transparent",
-                       WithPalette(Spec(2, PNG_COLOR_TYPE_PALETTE, 4, {0x01}), {9, 8, 7, 1, 2, 3}, {255, 0}),
+                       WithPalette(Fixture(2, PNG_COLOR_TYPE_PALETTE, 4, {0x01}), {9, 8, 7, 1, 2, 3}, {255, 0}),
                        {Rgb{9, 8, 7}, Rgb{0, 0, 0}}},
-        ColourTypeCase{"Palette8", WithPalette(Spec(2, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}), {9, 8, 7, 1, 2, 3}),
+        ColourTypeCase{"Palette8", WithPalette(Fixture(2, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}), {9, 8, 7, 1, 2, 3}),
                        {Rgb{1, 2, 3}, Rgb{9, 8, 7}}}),
     [](const testing::TestParamInfo<ColourTypeCase>& info) { return info.param.name; });
 
-PngSpec Gradient(int width, int height, bool interlaced) {
-    PngSpec s;
+PngFixture Gradient(int width, int height, bool interlaced) {
+    PngFixture s;
     s.width = width;
     s.height = height;
     s.colourType = PNG_COLOR_TYPE_RGB;
@@ -133,7 +133,7 @@ TEST(PngReadTest, DamagedDataIsAnError) {
 }
 
 TEST(PngReadTest, OversizedImagesAreRefusedBeforeAllocating) {
-    PngSpec wide = Spec(plat::kMaxImageSide + 1, PNG_COLOR_TYPE_GRAY, 1,
+    PngFixture wide = Fixture(plat::kMaxImageSide + 1, PNG_COLOR_TYPE_GRAY, 1,
                         std::vector<uint8_t>((plat::kMaxImageSide + 8) / 8, 0));
     std::vector<uint8_t> file = EncodePng(wide);
     plat::RgbImage image;
