@@ -11,11 +11,11 @@
 
 #include "gdi/image_io.h"
 #include "gdi/png_errors.h"
+#include "kernel/posix_file.h"
 
 namespace plat {
 namespace {
 
-constexpr int kTempAttempts = 100;
 
 bool Fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
@@ -48,16 +48,6 @@ bool EncodePng(FILE* file, const RgbImage& image, std::string* error) {
     return true;
 }
 
-// A new file beside path, readable as the umask allows; -1 when none can be made.
-int CreateTemporary(const std::string& path, std::string* tempPath) {
-    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
-        *tempPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        int fd = open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 bool WriteAndSync(int fd, const RgbImage& image, const std::string& path, std::string* error) {
     FILE* file = fdopen(fd, "wb");
     if (!file) {
@@ -77,9 +67,9 @@ bool WritePngFile(const std::string& path, const RgbImage& image, std::string* e
         image.pixels.size() != static_cast<size_t>(image.width) * image.height)
         return Fail(error, "cannot write " + path + ": the image is empty or malformed");
     std::string tempPath;
-    int fd = CreateTemporary(path, &tempPath);
-    if (fd < 0) return Fail(error, SystemError("cannot create", path));
-    bool ok = WriteAndSync(fd, image, path, error);
+    UniqueFd fd = CreateBeside(path, 0666, &tempPath);  // readable as the umask allows
+    if (!fd.Valid()) return Fail(error, SystemError("cannot create", path));
+    bool ok = WriteAndSync(fd.Release(), image, path, error);
     if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = Fail(error, SystemError("cannot replace", path));
     if (!ok) unlink(tempPath.c_str());
     return ok;

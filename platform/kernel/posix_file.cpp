@@ -84,4 +84,14 @@ bool WriteFully(int fd, const char* data, size_t size) {
     return true;
 }
 
+UniqueFd CreateBeside(const std::string& path, int mode, std::string* tempPath) {
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        *tempPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        int fd = ::open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
+    }
+    return UniqueFd();
+}
+
 }  // namespace plat

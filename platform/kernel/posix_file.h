@@ -42,4 +42,9 @@ long long ReadFully(int fd, void* buffer, size_t count);
 // Writes all of data; false on any error (a full disk, a file size limit).
 bool WriteFully(int fd, const char* data, size_t size);
 
+// A new file beside path, in the same directory so that renaming it over path
+// replaces path at once, created with mode (less the umask); its name goes to
+// tempPath. Invalid when none can be made.
+UniqueFd CreateBeside(const std::string& path, int mode, std::string* tempPath);
+
 }  // namespace plat

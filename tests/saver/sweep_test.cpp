@@ -74,34 +74,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, SweepTest,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-// A screen of fewer than 16 rows still finishes: a band is at least one row.
-TEST(SweepTest, ShortScreenFinishesItsSweep) {
+// The screen once the first sweep is done: the saver run on the given screen
+// and desktop (and settings, when given) until then, then dismissed.
+plat::RgbImage SweptScreen(int width, int height, int colours, const plat::RgbImage& desktop,
+                           const std::string& controlIni = "") {
     vtest::SaverRun run;
-    run.Screen(320, 16, 256);
-    plat::RgbImage desktop = vtest::ReliefPicture(320, 16);
+    run.Screen(width, height, colours);
     run.Desktop(desktop);
+    if (!controlIni.empty()) run.ControlIni(controlIni);
     run.script = {"wait 3000"};
     run.Screenshot("done");
     run.script.push_back("move 0 0");
     vtest::RunResult result = run.Run({"/s"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(vtest::ConvertedRows(run.Shot("done"), vtest::AsShownOn256Colours(desktop), 320), 16);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return run.Shot("done");
+}
+
+// A screen of fewer than 16 rows still finishes: a band is at least one row.
+TEST(SweepTest, ShortScreenFinishesItsSweep) {
+    plat::RgbImage desktop = vtest::ReliefPicture(320, 16);
+    EXPECT_EQ(vtest::ConvertedRows(SweptScreen(320, 16, 256, desktop), vtest::AsShownOn256Colours(desktop), 320), 16);
 }
 
 // Displays without a 256-entry palette render through 4-bit rows: only the
 // 16 standard colours appear, and the levels are the colours' indices.
 TEST(SweepTest, SixteenAndTrueColourDisplaysTakeTheFourBitPath) {
     for (int colours : {16, 24}) {
-        vtest::SaverRun run;
-        run.Screen(640, 128, colours);
         plat::RgbImage desktop = vtest::ReliefPicture(640, 128);
-        run.Desktop(desktop);
-        run.script = {"wait 3000"};
-        run.Screenshot("done");
-        run.script.push_back("move 0 0");
-        vtest::RunResult result = run.Run({"/s"});
-        ASSERT_EQ(result.status, 0) << result.err;
-        plat::RgbImage shot = run.Shot("done");
+        plat::RgbImage shot = SweptScreen(640, 128, colours, desktop);
         for (const plat::Rgb& p : shot.pixels) {
             ASSERT_EQ(plat::StandardColours()[plat::NearestStandardColour(p)], p) << colours << " colours";
         }
@@ -115,7 +115,9 @@ TEST(SweepTest, SixteenAndTrueColourDisplaysTakeTheFourBitPath) {
 plat::RgbImage Tile(int number) {
     plat::RgbImage tile;
     std::string error;
-    std::string path = std::string(VELKORA_SOURCE_DIR) + "/resources/tiles/" + std::to_string(number) + ".bmp";
+    std::string path = VELKORA_SOURCE_DIR "/resources/tiles/";
+    path += std::to_string(number);
+    path += ".bmp";
     if (!plat::ReadImageFile(path, &tile, &error)) ADD_FAILURE() << error;
     return tile;
 }
@@ -140,16 +142,8 @@ bool ShowsTile(const plat::RgbImage& shot, const plat::RgbImage& tile, bool upsi
 
 TEST(SweepTest, PatternTileIsUpsideDownOnTheFourBitPath) {
     for (int colours : {256, 16}) {
-        vtest::SaverRun run;
-        run.Screen(256, 128, colours);
-        run.Desktop(vtest::SolidImage(256, 128, {0, 0, 0}));
-        run.ControlIni("[Screen Saver.Stereogram]\nRandom=0\nPattern=1\nDefault=0\n");
-        run.script = {"wait 3000"};
-        run.Screenshot("done");
-        run.script.push_back("move 0 0");
-        vtest::RunResult result = run.Run({"/s"});
-        ASSERT_EQ(result.status, 0) << result.err;
-        plat::RgbImage shot = run.Shot("done");
+        plat::RgbImage shot = SweptScreen(256, 128, colours, vtest::SolidImage(256, 128, {0, 0, 0}),
+                                          "[Screen Saver.Stereogram]\nRandom=0\nPattern=1\nDefault=0\n");
         bool paletted = colours == 256;
         // The run seeds the random source with the virtual clock's first reading, 0.
         stereo::srand(0);

@@ -13,11 +13,11 @@
 
 #include "bmp_writer.h"
 #include "gdi/image_io.h"
+#include "kernel/posix_file.h"
 
 namespace render {
 namespace {
 
-constexpr int kTempAttempts = 100;
 
 bool Fail(std::string* error, const std::string& reason) {
     *error = reason;
@@ -42,33 +42,12 @@ bool ReadWhole(const std::string& path, std::string* bytes, std::string* error) 
     return true;
 }
 
-bool WriteFd(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A new file beside path, readable as the umask allows; -1 when none can be made.
-int CreateBeside(const std::string& path, std::string* tempPath) {
-    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
-        *tempPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        int fd = open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 bool ReplaceWith(const std::string& path, const std::string& bytes, std::string* error) {
     std::string tempPath;
-    int fd = CreateBeside(path, &tempPath);
-    if (fd < 0) return Fail(error, SystemError("cannot create", path));
-    bool ok = WriteFd(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
+    plat::UniqueFd fd = plat::CreateBeside(path, 0666, &tempPath);  // readable as the umask allows
+    if (!fd.Valid()) return Fail(error, SystemError("cannot create", path));
+    bool ok = plat::WriteFully(fd.Get(), bytes.data(), bytes.size()) && fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
     if (!ok) error->assign(SystemError("cannot write", path));
     if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = Fail(error, SystemError("cannot replace", path));
     if (!ok) unlink(tempPath.c_str());
@@ -92,7 +71,7 @@ bool WritePng(const std::string& shotPath, const std::string& outPath, std::stri
 bool WriteStandardOutput(const std::string& shotPath, std::string* error) {
     std::string bytes;
     if (!ReadWhole(shotPath, &bytes, error)) return false;
-    if (!WriteFd(STDOUT_FILENO, bytes)) return Fail(error, SystemError("cannot write", "standard output"));
+    if (!plat::WriteFully(STDOUT_FILENO, bytes.data(), bytes.size())) return Fail(error, SystemError("cannot write", "standard output"));
     return true;
 }
 
