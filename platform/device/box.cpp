@@ -1,5 +1,5 @@
 // box.cpp — rectangle arithmetic for clipping.
-#include "gdi/box.h"
+#include "device/box.h"
 
 #include <cstdint>
 

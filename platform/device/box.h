@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "device/surface.h"
 #include "win16/types.h"
 
 namespace plat {

@@ -1,5 +1,5 @@
-// display.cpp — the run's back end.
-#include "display/display.h"
+// device.cpp — the run's back end.
+#include "device/device.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,14 +7,14 @@
 namespace plat {
 namespace {
 
-std::unique_ptr<Display>& Current() {
-    static std::unique_ptr<Display> display;
-    return display;
+std::unique_ptr<Device>& Current() {
+    static std::unique_ptr<Device> device;
+    return device;
 }
 
 }  // namespace
 
-Display& TheDisplay() {
+Device& TheDevice() {
     if (!Current()) {
         std::fprintf(stderr, "velkora: the platform was used before it was started\n");
         std::abort();
@@ -22,8 +22,8 @@ Display& TheDisplay() {
     return *Current();
 }
 
-bool HasDisplay() { return Current() != nullptr; }
+bool HasDevice() { return Current() != nullptr; }
 
-void SetDisplay(std::unique_ptr<Display> display) { Current() = std::move(display); }
+void SetDevice(std::unique_ptr<Device> device) { Current() = std::move(device); }
 
 }  // namespace plat

@@ -1,7 +1,8 @@
-// display.h — the back-end interface: the one place where the platform meets
-// a real display (X11) or the scripted memory screen (headless).
+// device.h — the device interface: the one place where the platform meets a
+// real display (X11) or the scripted memory screen (headless). Each back end
+// implements it; nothing above this layer knows which one runs.
 //
-// All drawing happens in the virtual screen (gdi_internal.h); a back end only
+// All drawing happens in the virtual screen (screen.h); a back end only
 // presents changed rectangles, feeds input and time, and mirrors top-level
 // windows. Input flows one way: back end -> InputEvent -> USER -> queue.
 #pragma once
@@ -11,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "device/surface.h"
+#include "image/rgb_image.h"
 #include "win16/types.h"
 
 namespace plat {
@@ -46,16 +48,17 @@ struct TopLevelWindow {
     bool hasCaption = false;
 };
 
-class Display {
+class Device {
 public:
-    virtual ~Display() = default;
+    virtual ~Device() = default;
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual PixelFormat Format() const = 0;
 
-    // Fills the freshly created screen with the desktop picture.
-    virtual void CaptureDesktop(Surface& screen) = 0;
+    // The desktop as it looks now, as colours from the top-left corner; empty
+    // when it cannot be read (the screen then starts black).
+    virtual RgbImage CaptureDesktop() = 0;
 
     // Shows the given screen rectangle (screen coordinates) as it is now.
     virtual void Present(const RECT& changed) = 0;
@@ -78,8 +81,8 @@ public:
 };
 
 // The back end of this run; set once by the platform's start.
-Display& TheDisplay();
-bool HasDisplay();
-void SetDisplay(std::unique_ptr<Display> display);
+Device& TheDevice();
+bool HasDevice();
+void SetDevice(std::unique_ptr<Device> device);
 
 }  // namespace plat

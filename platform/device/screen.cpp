@@ -1,10 +1,8 @@
 // screen.cpp — the one virtual screen of the run.
 #include <memory>
 
-#include "gdi/gdi_internal.h"
-#include "gdi/screen_access.h"
-#include "gdi/screen_changes.h"
-#include "win16/gdi.h"
+#include "device/screen.h"
+#include "device/screen_changes.h"
 
 namespace plat {
 namespace {

@@ -3,10 +3,11 @@
 // another, each next to the last, so they collapse into a few.
 #include <vector>
 
-#include "display/display.h"
-#include "gdi/box.h"
-#include "gdi/gdi_internal.h"
-#include "gdi/screen_changes.h"
+#include "device/screen_changes.h"
+
+#include "device/box.h"
+#include "device/device.h"
+#include "device/screen.h"
 
 namespace plat {
 namespace {
@@ -69,8 +70,8 @@ void ScreenChanged(const RECT& r) {
 
 void FlushScreenChanges() {
     std::vector<Box>& pending = Pending();
-    if (HasDisplay()) {
-        for (const Box& b : pending) TheDisplay().Present(ToRect(b));
+    if (HasDevice()) {
+        for (const Box& b : pending) TheDevice().Present(ToRect(b));
     }
     pending.clear();
 }

@@ -1,7 +1,7 @@
 // screen_image.cpp — the virtual screen as colours, and screenshots of it.
-#include "gdi/gdi_internal.h"
-#include "gdi/image_io.h"
-#include "gdi/system_palette.h"
+#include "device/screen.h"
+#include "device/screen_colours.h"
+#include "image/image_io.h"
 
 namespace plat {
 

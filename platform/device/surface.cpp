@@ -1,5 +1,5 @@
 // surface.cpp — pixel memory and single-pixel access in the three formats.
-#include "gdi/surface.h"
+#include "device/surface.h"
 
 namespace plat {
 

@@ -9,16 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/rgb_image.h"
 #include "win16/types.h"
 
 namespace plat {
 
 enum class PixelFormat : uint8_t { Bpp4 = 4, Bpp8 = 8, Bpp24 = 24 };
-
-struct Rgb {
-    uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 class Surface {
 public:

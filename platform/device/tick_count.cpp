@@ -1,6 +1,19 @@
-// tick.cpp — GetTickCount: the clock belongs to the back end (virtual when
-// headless, monotonic on X11).
-#include "display/display.h"
+// tick_count.cpp — GetTickCount asks the device's clock; the timer tick.
+#include "device/clock.h"
+#include "device/device.h"
 #include "win16/kernel.h"
 
-DWORD GetTickCount(void) { return plat::TheDisplay().Now(); }
+namespace plat {
+namespace {
+
+uint32_t gTimerTickMs = kDefaultTimerTickMs;
+
+}  // namespace
+
+uint32_t TimerTickMs() { return gTimerTickMs; }
+
+void SetTimerTickMs(uint32_t ms) { gTimerTickMs = ms; }
+
+}  // namespace plat
+
+DWORD GetTickCount(void) { return plat::TheDevice().Now(); }

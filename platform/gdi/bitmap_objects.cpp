@@ -3,9 +3,9 @@
 #include <new>
 #include <optional>
 
+#include "device/screen.h"
 #include "gdi/caller_memory.h"
 #include "gdi/gdi_internal.h"
-#include "gdi/screen_access.h"
 #include "win16/gdi.h"
 
 namespace plat {

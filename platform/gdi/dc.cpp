@@ -1,6 +1,6 @@
 // dc.cpp — the table of device contexts: window DCs for USER, memory DCs for
 // programs, and the surface each draws on.
-#include "gdi/box.h"
+#include "device/box.h"
 #include "gdi/dc_selection.h"
 #include "gdi/stock_objects.h"
 #include "kernel/handle_table.h"

@@ -3,7 +3,7 @@
 // screen.
 #pragma once
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "gdi/gdi_internal.h"
 
 namespace plat {

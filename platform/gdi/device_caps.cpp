@@ -1,7 +1,7 @@
 // device_caps.cpp — GetDeviceCaps: what the display offers. Memory DCs answer
 // for the screen they are compatible with.
+#include "device/screen.h"
 #include "gdi/gdi_internal.h"
-#include "gdi/screen_access.h"
 #include "win16/gdi.h"
 
 namespace plat {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gdi/dib_codec.h"
+#include "gdi/dib_pixels.h"
 #include "gdi/gdi_internal.h"
 #include "gdi/stretch_mapping.h"
 

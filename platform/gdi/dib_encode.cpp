@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "gdi/dib_codec.h"
+#include "gdi/dib_pixels.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
 

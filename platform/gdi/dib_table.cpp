@@ -1,5 +1,5 @@
 // dib_table.cpp — a DIB's colour table as pixel values of a target format.
-#include "gdi/dib_codec.h"
+#include "gdi/dib_pixels.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
 

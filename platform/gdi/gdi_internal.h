@@ -1,13 +1,15 @@
 // gdi_internal.h — device contexts and GDI objects as the rest of the platform
 // sees them: USER makes window DCs through here, text and control painting
-// draw through the clip of a DC, the back ends read the virtual screen.
+// draw through the clip of a DC.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "device/screen.h"
+#include "device/screen_changes.h"
+#include "device/surface.h"
 #include "win16/types.h"
 
 namespace plat {
@@ -101,20 +103,8 @@ void FillPixels(DeviceContext& dc, const RECT& logical, uint32_t value);
 void PlotPixel(DeviceContext& dc, int x, int y, uint32_t value);
 
 // ---- The virtual screen -------------------------------------------------------------
-// Created once at start-up by the platform's start (display/platform_start.h).
-void CreateScreen(int width, int height, PixelFormat format);
-bool HasScreen();
-Surface& Screen();
-// Marks a screen rectangle as changed; the display presents changed parts.
-void ScreenChanged(const RECT& r);
-// Hands the rectangles changed since the last call to the display and forgets them.
-void FlushScreenChanges();
-
 // Save-under for pop-up windows: copy a screen rectangle out, and put it back.
 Surface SaveScreenRect(const RECT& r);
 void RestoreScreenRect(const RECT& r, const Surface& saved);
-
-// Writes the screen as a PNG (palette formats are converted to RGB).
-bool WriteScreenPng(const std::string& path, std::string* error);
 
 }  // namespace plat

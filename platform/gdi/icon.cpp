@@ -5,8 +5,8 @@
 #include <memory>
 #include <new>
 
-#include "gdi/bmp_file.h"
 #include "gdi/gdi_internal.h"
+#include "image/bmp_file.h"
 #include "kernel/handle_table.h"
 #include "kernel/resources.h"
 #include "win16/gdi.h"

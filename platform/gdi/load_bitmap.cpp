@@ -3,9 +3,9 @@
 #include <memory>
 #include <new>
 
-#include "gdi/bmp_file.h"
 #include "gdi/gdi_internal.h"
 #include "gdi/system_palette.h"
+#include "image/bmp_file.h"
 #include "kernel/resources.h"
 #include "win16/gdi.h"
 

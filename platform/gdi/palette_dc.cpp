@@ -1,9 +1,9 @@
 // palette_dc.cpp — palettes in device contexts: selecting, realizing into the
 // system palette, and reading the system palette back.
-#include "gdi/box.h"
+#include "device/box.h"
+#include "device/screen.h"
 #include "gdi/caller_memory.h"
 #include "gdi/dc_selection.h"
-#include "gdi/screen_access.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "gdi/dc_selection.h"
 #include "win16/gdi.h"
 

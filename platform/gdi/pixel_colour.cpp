@@ -1,8 +1,8 @@
 // pixel_colour.cpp — logical colours as pixel values of a DC's target, and back.
+#include "device/screen.h"
 #include "gdi/dc_drawing.h"
 #include "gdi/dc_selection.h"
 #include "gdi/pixel_rows.h"
-#include "gdi/screen_access.h"
 #include "gdi/system_palette.h"
 
 namespace plat {

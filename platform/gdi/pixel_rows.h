@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "gdi/box.h"
-#include "gdi/surface.h"
+#include "device/box.h"
+#include "device/surface.h"
 
 namespace plat {
 

@@ -1,8 +1,8 @@
 // pixels.cpp — filling and plotting through a DC's origin and clip; the
 // primitives that text and control painting draw with.
+#include "device/screen.h"
 #include "gdi/dc_drawing.h"
 #include "gdi/pixel_rows.h"
-#include "gdi/screen_access.h"
 
 namespace plat {
 

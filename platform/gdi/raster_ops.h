@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "gdi/box.h"
-#include "gdi/surface.h"
+#include "device/box.h"
+#include "device/surface.h"
 #include "win16/gdi.h"
 
 namespace plat {

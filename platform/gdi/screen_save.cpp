@@ -1,5 +1,5 @@
 // screen_save.cpp — save-under for pop-up windows.
-#include "gdi/box.h"
+#include "device/box.h"
 #include "gdi/gdi_internal.h"
 #include "gdi/pixel_rows.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "gdi/screen_access.h"
+#include "device/screen.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "gdi/box.h"
+#include "device/box.h"
 
 namespace plat {
 

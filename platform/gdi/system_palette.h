@@ -1,20 +1,19 @@
-// system_palette.h — the hardware palette of the 256-colour screen, the 16
-// standard colours, and colour matching. Colour matching lives here only:
-// nearest colour by squared RGB distance, lowest index on ties.
+// system_palette.h — the system palette of the 256-colour screen: its
+// starting colours, the realization of logical palettes into the hardware
+// palette (device/screen_colours.h), and colour matching. Colour matching
+// lives here only: nearest colour by squared RGB distance, lowest index on ties.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "device/screen_colours.h"
+#include "device/surface.h"
 #include "win16/types.h"
 
 namespace plat {
 
-// The 16 colours of the 4-bit format, in the order of the colour table that
-// GetDIBits reports for 4-bit DIBs.
-const std::array<Rgb, 16>& StandardColours();
 uint8_t NearestStandardColour(Rgb c);
 
 class SystemPalette {
@@ -29,8 +28,8 @@ public:
     // 6x6x6 colour cube followed by a grey ramp.
     void Reset();
 
-    Rgb At(int index) const { return colours_[index]; }
-    const std::array<Rgb, kSize>& Colours() const { return colours_; }
+    Rgb At(int index) const { return HardwarePalette::Instance().At(index); }
+    const std::array<Rgb, kSize>& Colours() const { return HardwarePalette::Instance().Entries(); }
     uint8_t Nearest(Rgb c) const;
 
     // Realizes a logical palette. In the foreground the palette takes the free
@@ -40,17 +39,14 @@ public:
     std::vector<uint8_t> Realize(const std::vector<PALETTEENTRY>& entries, bool background);
 
     // Goes up on every change of an entry, so presenters know to redraw.
-    uint32_t Version() const { return version_; }
+    uint32_t Version() const { return HardwarePalette::Instance().Version(); }
 
 private:
     SystemPalette();
-    std::array<Rgb, kSize> colours_{};
-    uint32_t version_ = 0;
 };
 
-// Pixel value <-> colour for a pixel format, through the standard colours or
-// the system palette.
-Rgb PixelToRgb(uint32_t value, PixelFormat format);
+// The pixel value of a colour for a pixel format: the nearest standard colour
+// or system palette entry, or the colour itself.
 uint32_t RgbToPixel(Rgb c, PixelFormat format);
 
 }  // namespace plat

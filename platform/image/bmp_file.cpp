@@ -1,9 +1,9 @@
 // bmp_file.cpp — .BMP file images: file header, DIB checks, decoding to colours.
-#include "gdi/bmp_file.h"
+#include "image/bmp_file.h"
 
 #include <cstring>
 
-#include "gdi/dib_codec.h"
+#include "image/dib_codec.h"
 #include "win16/gdi.h"
 
 namespace plat {

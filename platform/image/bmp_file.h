@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace plat {
 

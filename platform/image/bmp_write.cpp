@@ -1,9 +1,9 @@
-// bmp_writer.cpp — writing test .BMP files.
-#include "bmp_writer.h"
+// bmp_write.cpp — .BMP files in memory.
+#include "image/bmp_write.h"
 
 #include <cstdint>
 
-namespace vtest {
+namespace plat {
 namespace {
 
 void Put16(std::string& s, uint32_t v) {
@@ -40,10 +40,10 @@ int Stride(int width, int bits) { return (width * bits + 31) / 32 * 4; }
 
 }  // namespace
 
-std::string Bmp8(int width, int height, const std::vector<plat::Rgb>& table, const std::vector<uint8_t>& pixels) {
+std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels) {
     int stride = Stride(width, 8);
     std::string s = Headers(width, height, 8, static_cast<uint32_t>(table.size()), static_cast<uint32_t>(stride * height));
-    for (const plat::Rgb& c : table) {
+    for (const Rgb& c : table) {
         s += static_cast<char>(c.b);
         s += static_cast<char>(c.g);
         s += static_cast<char>(c.r);
@@ -56,12 +56,12 @@ std::string Bmp8(int width, int height, const std::vector<plat::Rgb>& table, con
     return s;
 }
 
-std::string Bmp24(const plat::RgbImage& image) {
+std::string Bmp24(const RgbImage& image) {
     int stride = Stride(image.width, 24);
     std::string s = Headers(image.width, image.height, 24, 0, static_cast<uint32_t>(stride * image.height));
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; ++x) {
-            const plat::Rgb& c = image.pixels[static_cast<size_t>(y) * image.width + x];
+            const Rgb& c = image.pixels[static_cast<size_t>(y) * image.width + x];
             s += static_cast<char>(c.b);
             s += static_cast<char>(c.g);
             s += static_cast<char>(c.r);
@@ -71,8 +71,4 @@ std::string Bmp24(const plat::RgbImage& image) {
     return s;
 }
 
-plat::RgbImage SolidImage(int width, int height, plat::Rgb colour) {
-    return plat::RgbImage{width, height, std::vector<plat::Rgb>(static_cast<size_t>(width) * height, colour)};
-}
-
-}  // namespace vtest
+}  // namespace plat

@@ -1,20 +1,18 @@
-// bmp_writer.h — .BMP files for test fixtures, byte for byte as a user's
-// paint program would write them.
+// bmp_write.h — .BMP files in memory, byte for byte as a paint program of the
+// time writes them: a 40-byte header, rows bottom-up, padded to 4 bytes.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "gdi/image_io.h"
+#include "image/rgb_image.h"
 
-namespace vtest {
+namespace plat {
 
 // An 8-bit file with the given colour table (at most 256) and one index per
 // pixel (row-major, top row first), rows stored bottom-up.
-std::string Bmp8(int width, int height, const std::vector<plat::Rgb>& table, const std::vector<uint8_t>& pixels);
+std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels);
 // A 24-bit file, no colour table, bfOffBits 54.
-std::string Bmp24(const plat::RgbImage& image);
-// A picture filled with one colour.
-plat::RgbImage SolidImage(int width, int height, plat::Rgb colour);
+std::string Bmp24(const RgbImage& image);
 
-}  // namespace vtest
+}  // namespace plat

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gdi/dib_codec.h"
+#include "image/dib_codec.h"
 
 namespace plat {
 

@@ -1,7 +1,8 @@
 // dib_codec.h — device-independent bitmaps: checking a header against the
 // bytes that really exist, and decoding the pixel rows (1, 4, 8 and 24 bits,
 // BI_RGB, BI_RLE8, BI_RLE4, bottom-up and top-down). The drawing calls, the
-// .BMP reader and LoadBitmap all go through here.
+// .BMP reader and LoadBitmap all go through here; matching the colours to a
+// screen is GDI's part (gdi/dib_pixels.h).
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "gdi/surface.h"
 #include "win16/types.h"
 
 namespace plat {
@@ -54,16 +54,5 @@ struct DecodedDib {
 // Decodes rows [firstRow, firstRow + rowCount) counted in DIB scan order from
 // the bottom (the band of SetDIBitsToDevice); the whole picture by default.
 DecodedDib DecodeDib(const DibInfo& dib, int firstScan = 0, int scanCount = -1);
-
-// Pixel values of format for each colour-table index: DIB_RGB_COLORS matches
-// each table colour; DIB_PAL_COLORS takes each entry as an index into the DC's
-// realized logical palette (logicalToSystem). Made once per drawing call.
-std::vector<uint32_t> TableToPixels(const DibInfo& dib, UINT colourUse, const std::vector<uint8_t>& logicalToSystem,
-                                    PixelFormat format);
-
-// Writes rows of a surface as DIB bits of the given header (GetDIBits): bitCount
-// 4 or 8 (or 24), rows bottom-up and padded to 4 bytes; fills the header's
-// colour table. At most bitsSize bytes are written. Returns the rows written.
-int EncodeDibRows(const Surface& from, int firstScan, int scanCount, BITMAPINFO* info, uint8_t* bits, size_t bitsSize);
 
 }  // namespace plat

@@ -5,7 +5,7 @@
 // first scan, as for SetDIBitsToDevice and SetDIBits.
 #include <algorithm>
 
-#include "gdi/dib_band.h"
+#include "image/dib_band.h"
 #include "win16/gdi.h"
 
 namespace plat {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "gdi/dib_codec.h"
+#include "image/dib_codec.h"
 #include "win16/gdi.h"
 
 namespace plat {

@@ -6,7 +6,7 @@
 // or data that ends early stops the decoding.
 #include <algorithm>
 
-#include "gdi/dib_band.h"
+#include "image/dib_band.h"
 #include "win16/gdi.h"
 
 namespace plat {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/bmp_file.h"
-#include "gdi/image_io.h"
+#include "image/bmp_file.h"
+#include "image/image_io.h"
 
 namespace plat {
 namespace {

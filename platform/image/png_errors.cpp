@@ -1,5 +1,5 @@
 // png_errors.cpp — libpng error and warning callbacks.
-#include "gdi/png_errors.h"
+#include "image/png_errors.h"
 
 #include <cstdio>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/image_io.h"
-#include "gdi/png_errors.h"
+#include "image/image_io.h"
+#include "image/png_errors.h"
 
 namespace plat {
 namespace {

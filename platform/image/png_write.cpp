@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "gdi/image_io.h"
-#include "gdi/png_errors.h"
+#include "image/image_io.h"
+#include "image/png_errors.h"
 #include "kernel/posix_file.h"
 
 namespace plat {

@@ -24,8 +24,8 @@ int NumberIn(LPCSTR name) {
 
 }  // namespace
 
-void RegisterResources(const Resource* table, size_t count) {
-    for (size_t i = 0; i < count; ++i) Registered().push_back(&table[i]);
+void RegisterResources(std::span<const Resource> table) {
+    for (const Resource& r : table) Registered().push_back(&r);
 }
 
 const Resource* FindResource(ResourceType type, LPCSTR name) {

@@ -1,12 +1,13 @@
 // resources.h — resources built into the program.
 //
 // The build turns the files of resources/ into a table that the program links
-// (see cmake/EmbedResources.cmake); it registers itself at start-up.
+// (see cmake/EmbedResources.cmake), and the program's start registers it.
 // LoadBitmap, LoadIcon, DialogBox and the help viewer look resources up here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "win16/types.h"
 
@@ -27,7 +28,10 @@ struct Resource {
     size_t size;
 };
 
-void RegisterResources(const Resource* table, size_t count);
+// The table built into this program; each program links exactly one.
+std::span<const Resource> ProgramResources();
+
+void RegisterResources(std::span<const Resource> table);
 
 // name is a string or MAKEINTRESOURCE(id); "#791" also finds id 791. Names
 // match without regard to case. nullptr when there is no such resource.

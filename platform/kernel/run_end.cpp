@@ -1,5 +1,5 @@
 // run_end.cpp — reporting at the end of a run.
-#include "display/run_end.h"
+#include "kernel/run_end.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +8,16 @@
 
 namespace plat {
 
+namespace {
+
+bool gHandleReport = false;
+
+}  // namespace
+
+void SetHandleReport(bool wanted) { gHandleReport = wanted; }
+
 void ReportLiveHandlesIfAsked() {
-    const char* asked = std::getenv("VELKORA_HANDLE_REPORT");
-    if (!asked || !*asked) return;
+    if (!gHandleReport) return;
     std::fprintf(stderr, "velkora: live handles: %s\n", LiveHandleReport().c_str());
 }
 

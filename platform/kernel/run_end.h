@@ -6,8 +6,9 @@
 
 namespace plat {
 
-// With VELKORA_HANDLE_REPORT set, prints "velkora: live handles: ..." to
-// standard error.
+// Asks for the live-handle report at the end of the run.
+void SetHandleReport(bool wanted);
+// When asked for, prints "velkora: live handles: ..." to standard error.
 void ReportLiveHandlesIfAsked();
 
 // Ends the process with status after printing message (one line) to standard

@@ -1,29 +1,21 @@
 // windows_directory.cpp — the Windows directory and GetWindowsDirectory.
 #include "kernel/windows_directory.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <new>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "win16/kernel.h"
 
 namespace plat {
 namespace {
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string HomeDirectory() {
-    std::string home = Env("HOME");
-    if (!home.empty()) return home;
-    const passwd* pw = ::getpwuid(::getuid());
-    return pw && pw->pw_dir ? pw->pw_dir : "";
+std::string& Current() {
+    static std::string directory;
+    return directory;
 }
 
 bool IsDirectory(const std::string& path) {
@@ -33,17 +25,9 @@ bool IsDirectory(const std::string& path) {
 
 }  // namespace
 
-std::string WindowsDirectory() {
-    std::string dir = Env("VELKORA_WINDIR");
-    if (!dir.empty()) return dir;
-    std::string config = Env("XDG_CONFIG_HOME");
-    if (config.empty()) {
-        std::string home = HomeDirectory();
-        if (home.empty()) return "";
-        config = home + "/.config";
-    }
-    return config + "/velkora";
-}
+void SetWindowsDirectory(const std::string& path) { Current() = path; }
+
+std::string WindowsDirectory() { return Current(); }
 
 bool NamesWindowsFile(const std::string& name) { return name.find('/') == std::string::npos; }
 

@@ -1,12 +1,13 @@
-// windows_directory.h — where the Windows directory is on this machine:
-// $VELKORA_WINDIR, else $XDG_CONFIG_HOME/velkora, else ~/.config/velkora.
+// windows_directory.h — the Windows directory of the run, where CONTROL.INI
+// and the lock file live. The platform's start sets it from its settings.
 #pragma once
 
 #include <string>
 
 namespace plat {
 
-// Empty when not even a home directory is known.
+void SetWindowsDirectory(const std::string& path);
+// Empty when none is known.
 std::string WindowsDirectory();
 
 // A file name without a directory names a file in the Windows directory.

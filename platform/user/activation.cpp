@@ -1,6 +1,6 @@
 // activation.cpp — the active window, SetActiveWindow, and the system-modal
 // window.
-#include "display/display.h"
+#include "device/device.h"
 #include "user/window_manager.h"
 #include "user/window_tree.h"
 #include "win16/user.h"
@@ -50,7 +50,7 @@ HWND ActivateWindow(HWND hwnd, WPARAM how) {
     if (State().active != hwnd || !GetWindowPtr(hwnd)) return previous;
     BringToFront(hwnd);
     PaintFrameIfShowing(hwnd, true);
-    TheDisplay().WindowActivated(hwnd);
+    TheDevice().WindowActivated(hwnd);
     SendMessage(hwnd, WM_ACTIVATE, how, MAKELPARAM(previous, 0));
     // The newly active window takes the keyboard unless it already put the
     // focus on one of its own windows (a dialog on one of its controls).

@@ -1,5 +1,5 @@
 // display_mirror.cpp — what the back end learns about top-level windows.
-#include "display/display.h"
+#include "device/device.h"
 #include "user/window_manager.h"
 #include "user/window_tree.h"
 #include "win16/user.h"
@@ -21,7 +21,7 @@ void ReportWindowShown(HWND hwnd) {
     bool coversScreen = frame.left <= screen.left && frame.top <= screen.top && frame.right >= screen.right &&
                         frame.bottom >= screen.bottom;
     shown.fullScreenPopup = (w->style & WS_POPUP) && !shown.hasCaption && coversScreen;
-    TheDisplay().WindowShown(shown);
+    TheDevice().WindowShown(shown);
 }
 
 }  // namespace plat

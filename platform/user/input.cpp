@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "display/display.h"
+#include "device/device.h"
 #include "user/queue.h"
 #include "user/window_manager.h"
 #include "user/window_tree.h"
@@ -93,7 +93,7 @@ void RouteMouse(const InputEvent& e) {
     HWND target = GetCapture();
     if (!target) target = WindowFromScreenPoint(pt);
     if (!target || !AcceptsInput(target)) return;
-    uint32_t now = TheDisplay().Now();
+    uint32_t now = TheDevice().Now();
     POINT client = pt;
     ScreenToClient(target, &client);
     MSG msg{target, MouseMessage(target, e, now), MouseKeyState(e), MAKELPARAM(client.x, client.y), now, pt};
@@ -110,7 +110,7 @@ void RouteKey(const InputEvent& e) {
     UINT message = e.alt ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
     LONG flags = 1 | (static_cast<LONG>(e.ch) << 16) | (e.alt ? KF_ALTDOWN_LPARAM : 0) |
                  (e.shift ? KF_SHIFTDOWN_LPARAM : 0) | (up ? kKeyUpBits : 0);
-    MSG msg{target, message, e.vk, flags, TheDisplay().Now(), TheDisplay().CursorPos()};
+    MSG msg{target, message, e.vk, flags, TheDevice().Now(), TheDevice().CursorPos()};
     QueueInputMessage(msg);
 }
 
@@ -171,13 +171,13 @@ void RouteAll(const std::vector<InputEvent>& events) {
 
 void PollInputEvents() {
     std::vector<InputEvent> events;
-    TheDisplay().PollInput(events);
+    TheDevice().PollInput(events);
     RouteAll(events);
 }
 
 void WaitForInputEvents(std::optional<uint32_t> deadline) {
     std::vector<InputEvent> events;
-    TheDisplay().WaitForInput(deadline.has_value(), deadline.value_or(0), events);
+    TheDevice().WaitForInput(deadline.has_value(), deadline.value_or(0), events);
     RouteAll(events);
 }
 

@@ -4,7 +4,7 @@
 // is left, input, WM_PAINT for a window that needs painting, WM_TIMER for a
 // due timer. Paints and timer messages are made at the moment they are asked
 // for, so a window filter sees its pending paint and its due timers too.
-#include "display/display.h"
+#include "device/device.h"
 #include "gdi/gdi_internal.h"
 #include "user/input.h"
 #include "user/queue.h"
@@ -22,7 +22,7 @@ DWORD& LastMessageTime() {
 }
 
 std::optional<MSG> Synthesized(const MessageFilter& filter, bool remove) {
-    uint32_t now = TheDisplay().Now();
+    uint32_t now = TheDevice().Now();
     std::optional<MSG> msg;
     if (filter.AdmitsNumber(WM_PAINT)) {
         if (HWND hwnd = NextWindowToPaint(filter.hwnd)) msg = MSG{hwnd, WM_PAINT, 0, 0, 0, {}};
@@ -30,7 +30,7 @@ std::optional<MSG> Synthesized(const MessageFilter& filter, bool remove) {
     if (!msg) msg = TakeDueTimer(filter, now, remove);
     if (msg) {
         msg->time = now;
-        msg->pt = TheDisplay().CursorPos();
+        msg->pt = TheDevice().CursorPos();
     }
     return msg;
 }

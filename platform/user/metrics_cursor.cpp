@@ -1,5 +1,5 @@
 // metrics_cursor.cpp — the mouse cursor, system metrics and MessageBeep.
-#include "display/display.h"
+#include "device/device.h"
 #include "kernel/handle_table.h"
 #include "win16/user.h"
 
@@ -25,7 +25,7 @@ CursorState& State() {
     return state;
 }
 
-void ApplyCursorVisibility() { TheDisplay().SetCursorVisible(State().cursor != 0 && State().showCount >= 0); }
+void ApplyCursorVisibility() { TheDevice().SetCursorVisible(State().cursor != 0 && State().showCount >= 0); }
 
 }  // namespace
 }  // namespace plat
@@ -49,15 +49,15 @@ int16_t ShowCursor(BOOL fShow) {
 }
 
 void GetCursorPos(POINT* lppt) {
-    if (lppt) *lppt = plat::TheDisplay().CursorPos();
+    if (lppt) *lppt = plat::TheDevice().CursorPos();
 }
 
 int16_t GetSystemMetrics(int16_t nIndex) {
     switch (nIndex) {
         case SM_CXSCREEN:
-            return static_cast<int16_t>(plat::TheDisplay().Width());
+            return static_cast<int16_t>(plat::TheDevice().Width());
         case SM_CYSCREEN:
-            return static_cast<int16_t>(plat::TheDisplay().Height());
+            return static_cast<int16_t>(plat::TheDevice().Height());
         case SM_CYCAPTION:
             return plat::kCaptionHeight;
         case SM_CXBORDER:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "gdi/gdi_internal.h"
 #include "user/paint_tools.h"
 #include "user/window_internal.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "display/display.h"
+#include "device/device.h"
 #include "user/window_tree.h"
 #include "win16/user.h"
 
@@ -87,8 +87,8 @@ BOOL PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     msg.message = uMsg;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    msg.time = plat::TheDisplay().Now();
-    msg.pt = plat::TheDisplay().CursorPos();
+    msg.time = plat::TheDevice().Now();
+    msg.pt = plat::TheDevice().CursorPos();
     posted.push_back(msg);
     return TRUE;
 }

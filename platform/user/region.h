@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "win16/types.h"
 
 namespace plat {

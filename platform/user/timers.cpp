@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/display.h"
-#include "display/platform_start.h"
+#include "device/clock.h"
+#include "device/device.h"
 #include "kernel/live_handles.h"
 #include "user/window_tree.h"
 #include "win16/user.h"
@@ -114,7 +114,7 @@ UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
     }
     uint32_t tick = std::max<uint32_t>(1, plat::TimerTickMs());
     uint32_t ticks = std::max<uint32_t>(1, (uTimeout + tick - 1) / tick);
-    uint32_t now = plat::TheDisplay().Now();
+    uint32_t now = plat::TheDevice().Now();
     *it = plat::Timer{hwnd, id, tmprc, tick, ticks * tick, now, now + ticks * tick};
     // Windows returns non-zero on success; a window's timer 0 still needs a non-zero answer.
     return id ? id : 1;

@@ -1,7 +1,7 @@
 // update_region.h — the parts of windows that need painting.
 #pragma once
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "win16/types.h"
 
 namespace plat {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "device/surface.h"
 #include "win16/types.h"
 
 namespace plat {

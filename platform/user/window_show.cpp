@@ -2,7 +2,7 @@
 // IsWindowEnabled, and what showing and hiding do to the screen.
 #include "user/window_show.h"
 
-#include "display/display.h"
+#include "device/device.h"
 #include "gdi/gdi_internal.h"
 #include "user/update_region.h"
 #include "user/window_manager.h"
@@ -79,7 +79,7 @@ void ConcealWindow(HWND hwnd, bool notify) {
         // windows beneath must paint what was covered.
         RepaintTopLevels(hwnd, frame, restored);
         // The back end mirrors only what is on the screen.
-        TheDisplay().WindowDestroyed(hwnd);
+        TheDevice().WindowDestroyed(hwnd);
         MoveActivationFrom(hwnd);
     } else {
         InvalidateArea(w->parent, ToBox(w->rect), true);

@@ -1,7 +1,7 @@
 // window_show.h — windows appearing and disappearing on the shared screen.
 #pragma once
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "user/window_internal.h"
 
 namespace plat {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "display/display.h"
+#include "device/device.h"
 #include "kernel/handle_table.h"
 #include "kernel/live_handles.h"
 #include "win16/user.h"
@@ -116,7 +116,7 @@ RECT FrameInsets(DWORD style) {
                 static_cast<int16_t>(frame)};
 }
 
-Box ScreenBox() { return Box{0, 0, TheDisplay().Width(), TheDisplay().Height()}; }
+Box ScreenBox() { return Box{0, 0, TheDevice().Width(), TheDevice().Height()}; }
 
 Box WindowBoxOnScreen(HWND hwnd) {
     const Window* w = GetWindowPtr(hwnd);

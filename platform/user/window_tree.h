@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "gdi/box.h"
+#include "device/box.h"
 #include "user/window_internal.h"
 
 namespace plat {
