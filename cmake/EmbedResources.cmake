@@ -1,7 +1,7 @@
 # velkora_embed_resources(TARGET out_cpp ENTRIES type name file ...)
 #
-# Writes a C++ source that holds each file as a byte array and registers the
-# table with the platform at start-up (platform/kernel/resources.h). type is
+# Writes a C++ source that holds each file as a byte array, in the table that
+# plat::ProgramResources() returns (platform/kernel/resources.h). type is
 # Bitmap, Icon, Dialog or Text; name is a number (found by id) or a name.
 function(velkora_embed_resources target)
   cmake_parse_arguments(E "" "" "ENTRIES" ${ARGN})
@@ -28,5 +28,5 @@ function(velkora_embed_resources target)
     COMMENT "Embedding resources for ${target}"
     VERBATIM)
   add_library(${target} OBJECT "${out}")
-  target_link_libraries(${target} PRIVATE velkora_platform_internal)
+  target_link_libraries(${target} PRIVATE velkora_kernel)
 endfunction()

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace vtest {
+namespace harness {
 namespace {
 
 std::vector<std::string>& TempDirs() {
@@ -132,4 +132,4 @@ void WriteFile(const std::string& path, const std::string& content) {
 
 std::string ProgramPath(const std::string& name) { return std::string(VELKORA_BIN_DIR) + "/" + name; }
 
-}  // namespace vtest
+}  // namespace harness

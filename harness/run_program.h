@@ -1,11 +1,12 @@
-// run_program.h — runs a built program as a user would, for end-to-end tests.
+// run_program.h — runs a built program as a user would, for end-to-end tests
+// and benchmarks.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-namespace vtest {
+namespace harness {
 
 struct RunResult {
     int status = -1;  // exit status; 128 + signal number when killed by a signal
@@ -18,7 +19,7 @@ struct RunResult {
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::map<std::string, std::string>& env, int timeoutSeconds = 120);
 
-// A fresh, empty directory under the test temp dir, removed at process exit.
+// A fresh, empty directory under the temporary directory, removed at process exit.
 std::string MakeTempDir();
 
 std::string ReadFile(const std::string& path);
@@ -27,4 +28,4 @@ void WriteFile(const std::string& path, const std::string& content);
 // A built program of this build tree, by name ("velkora", "velkora-render").
 std::string ProgramPath(const std::string& name);
 
-}  // namespace vtest
+}  // namespace harness

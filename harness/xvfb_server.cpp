@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace vtest {
+namespace harness {
 namespace {
 
 constexpr int kStartSeconds = 10;
@@ -85,4 +85,4 @@ XvfbServer::~XvfbServer() {
     waitpid(pid_, &status, 0);
 }
 
-}  // namespace vtest
+}  // namespace harness

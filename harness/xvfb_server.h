@@ -1,12 +1,12 @@
-// xvfb_server.h — a private X server for one test: Xvfb on a display number
-// of its own choosing, stopped when the test ends.
+// xvfb_server.h — a private X server for one test or benchmark: Xvfb on a
+// display number of its own choosing, stopped when its owner ends.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
 
-namespace vtest {
+namespace harness {
 
 // The program of that name on PATH, or "" when there is none.
 std::string FindProgram(const std::string& name);
@@ -30,4 +30,4 @@ private:
     std::string display_;
 };
 
-}  // namespace vtest
+}  // namespace harness

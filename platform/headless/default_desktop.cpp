@@ -5,7 +5,7 @@
 // ramp), so the stereogram made of it shows an obvious relief. Apart from the
 // ramp's greys its colours are static colours of the 256-colour screen, which
 // every screen format shows exactly or nearly.
-#include "display/headless/default_desktop.h"
+#include "headless/default_desktop.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // for runs that name no VELKORA_DESKTOP file.
 #pragma once
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 // default_script.cpp — the script of a headless run without one.
-#include "display/headless/default_script.h"
+#include "headless/default_script.h"
 
-#include "display/headless/headless_display.h"
+#include "headless/headless_device.h"
 
 namespace plat {
 namespace {

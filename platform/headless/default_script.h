@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/headless/script.h"
+#include "headless/script.h"
 
 namespace plat {
 

@@ -1,11 +1,7 @@
-// desktop_picture.cpp — loading the headless desktop and putting it on the screen.
-#include "display/headless/desktop_picture.h"
+// desktop_picture.cpp — loading the headless desktop.
+#include "headless/desktop_picture.h"
 
-#include <algorithm>
-#include <unordered_map>
-
-#include "display/headless/default_desktop.h"
-#include "gdi/system_palette.h"
+#include "headless/default_desktop.h"
 
 namespace plat {
 
@@ -21,30 +17,6 @@ bool LoadDesktopPicture(const std::string& path, int screenWidth, int screenHeig
         return false;
     }
     return true;
-}
-
-void DrawDesktopPicture(const RgbImage& picture, Surface& screen) {
-    SystemPalette::Instance().Reset();
-    // Pictures hold few distinct colours next to their pixel count, and
-    // matching a colour against the palette is the costly part.
-    std::unordered_map<uint32_t, uint32_t> pixelOf;
-    auto pixelFor = [&](Rgb c) {
-        uint32_t key = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-        auto [it, added] = pixelOf.try_emplace(key, 0);
-        if (added) it->second = RgbToPixel(c, screen.Format());
-        return it->second;
-    };
-    const uint32_t black = pixelFor(Rgb{});
-    const bool whole = picture.width > 0 && picture.height > 0 &&
-                       picture.pixels.size() == static_cast<size_t>(picture.width) * picture.height;
-    const int shownWidth = whole ? std::min(picture.width, screen.Width()) : 0;
-    const int shownHeight = whole ? std::min(picture.height, screen.Height()) : 0;
-    for (int y = 0; y < screen.Height(); ++y) {
-        const Rgb* row = y < shownHeight ? &picture.pixels[static_cast<size_t>(y) * picture.width] : nullptr;
-        for (int x = 0; x < screen.Width(); ++x) {
-            screen.Set(x, y, (row && x < shownWidth) ? pixelFor(row[x]) : black);
-        }
-    }
 }
 
 }  // namespace plat

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "gdi/image_io.h"
-#include "gdi/surface.h"
+#include "image/image_io.h"
 
 namespace plat {
 
@@ -13,9 +12,5 @@ namespace plat {
 // False with a one-line reason when the file cannot be read.
 bool LoadDesktopPicture(const std::string& path, int screenWidth, int screenHeight, RgbImage* picture,
                         std::string* error);
-
-// Draws the picture at the top-left at its own size, the rest of the screen
-// black, matched to the screen's format through the reset system palette.
-void DrawDesktopPicture(const RgbImage& picture, Surface& screen);
 
 }  // namespace plat

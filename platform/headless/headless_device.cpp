@@ -1,5 +1,5 @@
 // headless_display.cpp — the scripted memory screen on its virtual clock.
-#include "display/headless/headless_display.h"
+#include "headless/headless_device.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,10 +7,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "display/headless/desktop_picture.h"
-#include "display/run_end.h"
-#include "gdi/gdi_internal.h"
-#include "user/window_internal.h"
+#include "device/screen.h"
+#include "kernel/run_end.h"
 
 namespace plat {
 namespace {
@@ -45,18 +43,17 @@ POINT CursorStartPosition(int screenWidth, int screenHeight) {
     return POINT{static_cast<int16_t>(screenWidth / 2), static_cast<int16_t>(screenHeight / 2)};
 }
 
-HeadlessDisplay::HeadlessDisplay(const HeadlessConfig& config, std::vector<ScriptCommand> script, RgbImage desktop)
+HeadlessDevice::HeadlessDevice(HeadlessConfig config)
     : width_(config.width),
       height_(config.height),
       format_(config.format),
       clockStart_(config.clockStart),
-      desktop_(std::move(desktop)),
-      script_(std::move(script)),
+      desktop_(std::move(config.desktop)),
+      script_(std::move(config.script)),
+      findControl_(std::move(config.findControl)),
       cursor_(CursorStartPosition(config.width, config.height)) {}
 
-void HeadlessDisplay::CaptureDesktop(Surface& screen) { DrawDesktopPicture(desktop_, screen); }
-
-void HeadlessDisplay::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
+void HeadlessDevice::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
     inputOutstanding_ = false;  // the program waits: it has taken in all it was given
     const size_t before = events.size();
     for (;;) {
@@ -74,18 +71,18 @@ void HeadlessDisplay::WaitForInput(bool hasDeadline, uint32_t deadline, std::vec
     }
 }
 
-void HeadlessDisplay::PollInput(std::vector<InputEvent>& events) { RunDueCommands(events); }
+void HeadlessDevice::PollInput(std::vector<InputEvent>& events) { RunDueCommands(events); }
 
-uint64_t HeadlessDisplay::NextScriptStop() const { return next_ < script_.size() ? nextDue_ : mustEndBy_; }
+uint64_t HeadlessDevice::NextScriptStop() const { return next_ < script_.size() ? nextDue_ : mustEndBy_; }
 
-void HeadlessDisplay::RunDueCommands(std::vector<InputEvent>& events) {
+void HeadlessDevice::RunDueCommands(std::vector<InputEvent>& events) {
     while (!inputOutstanding_ && next_ < script_.size() && nextDue_ <= elapsed_) {
         Run(script_[next_++], events);
         if (next_ == script_.size()) mustEndBy_ = nextDue_ + kRunAfterScriptMs;
     }
 }
 
-void HeadlessDisplay::Run(const ScriptCommand& command, std::vector<InputEvent>& events) {
+void HeadlessDevice::Run(const ScriptCommand& command, std::vector<InputEvent>& events) {
     using Kind = ScriptCommand::Kind;
     const size_t before = events.size();
     const POINT at{static_cast<int16_t>(command.x), static_cast<int16_t>(command.y)};
@@ -122,20 +119,20 @@ void HeadlessDisplay::Run(const ScriptCommand& command, std::vector<InputEvent>&
     if (events.size() > before) inputOutstanding_ = true;
 }
 
-void HeadlessDisplay::Click(POINT at, uint8_t button, std::vector<InputEvent>& events) {
+void HeadlessDevice::Click(POINT at, uint8_t button, std::vector<InputEvent>& events) {
     cursor_ = at;
     events.push_back(MouseEvent(InputEvent::Type::ButtonDown, at, button));
     events.push_back(MouseEvent(InputEvent::Type::ButtonUp, at, button));
 }
 
-void HeadlessDisplay::ClickControl(const ScriptCommand& command, std::vector<InputEvent>& events) {
+void HeadlessDevice::ClickControl(const ScriptCommand& command, std::vector<InputEvent>& events) {
     POINT centre{};
-    if (!FindControlCentre(command.controlId, &centre))
+    if (!findControl_ || !findControl_(command.controlId, &centre))
         StopAtLine(command.line, "the active dialog has no control " + std::to_string(command.controlId));
     Click(centre, 0, events);
 }
 
-void HeadlessDisplay::Screenshot(const ScriptCommand& command) {
+void HeadlessDevice::Screenshot(const ScriptCommand& command) {
     std::string error;
     if (!WriteScreenPng(command.path, &error)) StopAtLine(command.line, "cannot write the screenshot: " + error);
     if (command.announce) {

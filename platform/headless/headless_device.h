@@ -9,14 +9,28 @@
 // that a key opened is up before "control ID" looks for its control).
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "display/display.h"
-#include "display/headless/script.h"
-#include "display/platform_start.h"
-#include "gdi/image_io.h"
+#include "device/device.h"
+#include "headless/script.h"
+#include "image/rgb_image.h"
 
 namespace plat {
+
+// Finds the middle of a control of the active dialog, in screen coordinates,
+// for the script's "control ID"; the window manager above hands it in.
+using ControlLocator = std::function<bool(int16_t controlId, POINT* centre)>;
+
+struct HeadlessConfig {
+    int width = 1024;
+    int height = 768;
+    PixelFormat format = PixelFormat::Bpp8;
+    uint32_t clockStart = 0;  // the virtual clock's first reading
+    RgbImage desktop;         // what the screen starts with
+    std::vector<ScriptCommand> script;
+    ControlLocator findControl;
+};
 
 // How long a program may go on after the script has run out.
 constexpr uint32_t kRunAfterScriptMs = 60 * 1000;
@@ -24,15 +38,15 @@ constexpr uint32_t kRunAfterScriptMs = 60 * 1000;
 // Where the mouse is when the run starts: the middle of the screen.
 POINT CursorStartPosition(int screenWidth, int screenHeight);
 
-class HeadlessDisplay final : public Display {
+class HeadlessDevice final : public Device {
 public:
-    HeadlessDisplay(const HeadlessConfig& config, std::vector<ScriptCommand> script, RgbImage desktop);
+    explicit HeadlessDevice(HeadlessConfig config);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     PixelFormat Format() const override { return format_; }
 
-    void CaptureDesktop(Surface& screen) override;
+    RgbImage CaptureDesktop() override { return desktop_; }
     void Present(const RECT&) override {}
 
     uint32_t Now() override { return clockStart_ + static_cast<uint32_t>(elapsed_); }
@@ -62,6 +76,7 @@ private:
     uint32_t clockStart_;
     RgbImage desktop_;
     std::vector<ScriptCommand> script_;
+    ControlLocator findControl_;
     size_t next_ = 0;             // the next command to run
     uint64_t elapsed_ = 0;        // virtual ms since the start
     uint64_t nextDue_ = 0;        // when the next command runs

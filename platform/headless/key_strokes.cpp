@@ -1,5 +1,5 @@
 // key_strokes.cpp — script key names and typed characters to key events.
-#include "display/headless/key_strokes.h"
+#include "headless/key_strokes.h"
 
 #include <strings.h>
 

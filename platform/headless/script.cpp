@@ -1,5 +1,5 @@
 // script.cpp — parsing the headless input script, all of it before the run.
-#include "display/headless/script.h"
+#include "headless/script.h"
 
 #include <strings.h>
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "display/headless/utf8_latin1.h"
+#include "headless/utf8_latin1.h"
 
 namespace plat {
 namespace {

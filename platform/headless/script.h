@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "display/headless/key_strokes.h"
+#include "headless/key_strokes.h"
 
 namespace plat {
 

@@ -1,5 +1,5 @@
 // utf8_latin1.cpp — UTF-8 decoding, as far as ISO 8859-1 reaches.
-#include "display/headless/utf8_latin1.h"
+#include "headless/utf8_latin1.h"
 
 #include <cstdint>
 #include <cstdio>

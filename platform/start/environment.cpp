@@ -1,7 +1,12 @@
-// start_settings.cpp — reading and checking the VELKORA_* environment.
-#include "display/start_settings.h"
+// environment.cpp — reading and checking the environment: the only place
+// where the platform looks at it.
+#include "start/environment.h"
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,31 +69,31 @@ bool ReadBackend(bool x11Built, StartSettings* s, std::string* error) {
     return ReadChoice("VELKORA_BACKEND", kBackends, &s->backend, error);
 }
 
-bool ReadColours(HeadlessConfig* c, std::string* error) {
+bool ReadColours(StartSettings* c, std::string* error) {
     if (Env("VELKORA_COLORS").empty()) return true;
     static constexpr Choice<PixelFormat> kFormats[] = {
         {"256", PixelFormat::Bpp8}, {"16", PixelFormat::Bpp4}, {"24", PixelFormat::Bpp24}};
     return ReadChoice("VELKORA_COLORS", kFormats, &c->format, error);
 }
 
-bool ReadScreen(HeadlessConfig* c, std::string* error) {
+bool ReadScreen(HeadlessStart* c, std::string* error) {
     std::string value = Env("VELKORA_SCREEN");
     if (value.empty()) return true;
     size_t x = value.find_first_of("xX");
     uint64_t w, h;
     if (x == std::string::npos || !ParseUnsigned(value.substr(0, x), kMinScreenSide, kMaxScreenSide, &w) ||
         !ParseUnsigned(value.substr(x + 1), kMinScreenSide, kMaxScreenSide, &h)) {
-        return Refuse("VELKORA_SCREEN",
-                      "WIDTHxHEIGHT with sides from " + std::to_string(kMinScreenSide) + " to " +
-                          std::to_string(kMaxScreenSide),
-                      value, error);
+        return Refuse(
+            "VELKORA_SCREEN",
+            "WIDTHxHEIGHT with sides from " + std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide),
+            value, error);
     }
     c->width = static_cast<int>(w);
     c->height = static_cast<int>(h);
     return true;
 }
 
-bool ReadClock(HeadlessConfig* c, std::string* error) {
+bool ReadClock(StartSettings* c, std::string* error) {
     uint64_t v;
     std::string tick = Env("VELKORA_TICK_MS");
     if (!tick.empty()) {
@@ -100,7 +105,7 @@ bool ReadClock(HeadlessConfig* c, std::string* error) {
     if (!start.empty()) {
         if (!ParseUnsigned(start, 0, UINT32_MAX, &v))
             return Refuse("VELKORA_CLOCK_START", "milliseconds from 0 to " + std::to_string(UINT32_MAX), start, error);
-        c->clockStart = static_cast<uint32_t>(v);
+        c->headless.clockStart = static_cast<uint32_t>(v);
     }
     return true;
 }
@@ -126,24 +131,62 @@ bool ReadScriptFile(const std::string& path, std::string* text, std::string* err
 // A path to an existing file, else the commands themselves.
 bool ReadScript(StartSettings* s, std::string* error) {
     std::string value = Env("VELKORA_SCRIPT");
-    s->scriptGiven = !value.empty();
-    if (!s->scriptGiven) return true;
+    if (value.empty()) return true;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(value, ec)) return ReadScriptFile(value, &s->headless.script, error);
-    s->headless.script = value;
+    if (!std::filesystem::is_regular_file(value, ec)) {
+        s->headless.script = value;
+        return true;
+    }
+    s->headless.script.emplace();
+    return ReadScriptFile(value, &*s->headless.script, error);
+}
+
+std::string HomeDirectory() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw && pw->pw_dir ? pw->pw_dir : "";
+}
+
+// $XSCREENSAVER_WINDOW, decimal or 0x hexadecimal; 0 when not set.
+bool ReadForeignWindow(X11Start* x11, std::string* error) {
+    const std::string text = Env("XSCREENSAVER_WINDOW");
+    x11->foreignWindow = 0;
+    if (text.empty()) return true;
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = text.c_str() + (hex ? 2 : 0);
+    char* end = nullptr;
+    errno = 0;
+    unsigned long id = std::strtoul(digits, &end, hex ? 16 : 10);
+    if (errno != 0 || *end != '\0' || id == 0 || *digits == '-' || *digits == '+') {
+        *error = "XSCREENSAVER_WINDOW must be a window id (decimal or 0x hexadecimal), not \"" + text + "\"";
+        return false;
+    }
+    x11->foreignWindow = id;
     return true;
 }
 
 }  // namespace
 
+std::string WindowsDirectoryFor(const std::string& windir, const std::string& configHome, const std::string& home) {
+    if (!windir.empty()) return windir;
+    if (!configHome.empty()) return configHome + "/velkora";
+    return home.empty() ? "" : home + "/.config/velkora";
+}
+
 bool ReadStartSettings(bool x11Built, StartSettings* s, std::string* error) {
-    if (!ReadBackend(x11Built, s, error) || !ReadColours(&s->headless, error) || !ReadScreen(&s->headless, error) ||
-        !ReadClock(&s->headless, error) || !ReadScript(s, error)) {
+    if (!ReadBackend(x11Built, s, error) || !ReadColours(s, error) || !ReadScreen(&s->headless, error) ||
+        !ReadClock(s, error) || !ReadScript(s, error) || !ReadForeignWindow(&s->x11, error)) {
         return false;
     }
     s->headless.desktopPath = Env("VELKORA_DESKTOP");
     std::string shot = Env("VELKORA_SCREENSHOT");
-    if (!shot.empty()) s->screenshotPath = shot;
+    if (!shot.empty()) s->headless.screenshotPath = shot;
+    s->windowsDirectory = WindowsDirectoryFor(Env("VELKORA_WINDIR"), Env("XDG_CONFIG_HOME"), HomeDirectory());
+    s->eventLogPath = Env("VELKORA_LOG");
+    s->handleReport = !Env("VELKORA_HANDLE_REPORT").empty();
+    s->x11.displayName = Env("DISPLAY");
+    s->x11.searchPath = Env("PATH");
     return true;
 }
 

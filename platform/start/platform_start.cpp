@@ -1,105 +1,102 @@
-// platform_start.cpp — bringing the platform up from the environment, and down.
-#include "display/platform_start.h"
+// platform_start.cpp — bringing the platform up from start settings, and down.
+#include "start/platform_start.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 
-#include "display/display.h"
-#include "display/headless/default_script.h"
-#include "display/headless/desktop_picture.h"
-#include "display/headless/headless_display.h"
-#include "display/run_end.h"
-#include "display/start_settings.h"
-#include "gdi/gdi_internal.h"
+#include "device/clock.h"
+#include "device/device.h"
+#include "device/screen.h"
+#include "device/screen_changes.h"
+#include "gdi/desktop_picture.h"
+#include "headless/default_script.h"
+#include "headless/desktop_picture.h"
+#include "headless/headless_device.h"
+#include "kernel/event_log.h"
+#include "kernel/run_end.h"
+#include "kernel/windows_directory.h"
+#include "user/window_internal.h"
 #ifdef VELKORA_HAVE_X11
-#include "display/x11/x11_display.h"
+#include "x11/x11_device.h"
 #endif
 
 namespace plat {
 namespace {
-
-#ifdef VELKORA_HAVE_X11
-constexpr bool kX11Built = true;
-#else
-constexpr bool kX11Built = false;
-#endif
-
-uint32_t gTickMs = 55;
 
 int Refuse(int status, const std::string& message) {
     std::fprintf(stderr, "velkora: %s\n", message.c_str());
     return status;
 }
 
-// The screen starts as the desktop, in the format the run asked for.
-void BringUp(std::unique_ptr<Display> display, PixelFormat format, uint32_t tickMs) {
-    gTickMs = tickMs;
-    SetDisplay(std::move(display));
-    CreateScreen(TheDisplay().Width(), TheDisplay().Height(), format);
-    TheDisplay().CaptureDesktop(Screen());
+// The kernel's and the device's share of the settings.
+void HandToLayers(const StartSettings& settings) {
+    SetWindowsDirectory(settings.windowsDirectory);
+    SetEventLogPath(settings.eventLogPath);
+    SetHandleReport(settings.handleReport);
+    SetTimerTickMs(settings.tickMs);
 }
 
-int StartX11(const StartSettings& settings) {
+// The screen starts as the desktop, in the format the run asked for.
+void BringUp(std::unique_ptr<Device> device, PixelFormat format) {
+    SetDevice(std::move(device));
+    CreateScreen(TheDevice().Width(), TheDevice().Height(), format);
+    DrawDesktopPicture(TheDevice().CaptureDesktop(), Screen());
+    ScreenChanged(RECT{0, 0, static_cast<int16_t>(Screen().Width()), static_cast<int16_t>(Screen().Height())});
+    FlushScreenChanges();
+}
+
+std::unique_ptr<Device> OpenX11(const StartSettings& settings, std::string* error) {
 #ifdef VELKORA_HAVE_X11
-    std::string error;
-    std::unique_ptr<Display> display = CreateX11Display(&error);
-    if (!display) return Refuse(1, "cannot use the X11 display: " + error);
-    BringUp(std::move(display), settings.headless.format, settings.headless.tickMs);
-    return -1;
+    X11Config config{settings.x11.displayName, settings.format, settings.x11.foreignWindow, settings.x11.searchPath};
+    std::unique_ptr<Device> device = CreateX11Device(config, error);
+    if (!device) *error = "cannot use the X11 display: " + *error;
+    return device;
 #else
     (void)settings;
-    return Refuse(1, "this build has no X11 back end; set VELKORA_BACKEND=headless");
+    *error = "this build has no X11 back end; set VELKORA_BACKEND=headless";
+    return nullptr;
 #endif
 }
 
-// The desktop picture is read before the program starts, so a bad one
-// stops the run at once.
-bool MakeHeadless(const HeadlessConfig& config, std::vector<ScriptCommand> script, std::unique_ptr<Display>* display,
-                  std::string* error) {
-    RgbImage desktop;
-    if (!LoadDesktopPicture(config.desktopPath, config.width, config.height, &desktop, error)) return false;
-    *display = std::make_unique<HeadlessDisplay>(config, std::move(script), std::move(desktop));
-    return true;
+// The script and the desktop picture are read before the program starts, so
+// a bad one stops the run at once.
+std::unique_ptr<Device> OpenHeadless(const StartSettings& settings, const std::string& commandTail,
+                                     std::string* error) {
+    const HeadlessStart& start = settings.headless;
+    HeadlessConfig config;
+    config.width = start.width;
+    config.height = start.height;
+    config.format = settings.format;
+    config.clockStart = start.clockStart;
+    config.findControl = FindControlCentre;
+    if (!start.script) {
+        config.script = DefaultScript(IsSaverCommandLine(commandTail), start.screenshotPath, start.width, start.height);
+    } else if (!ParseScript(*start.script, start.width, start.height, &config.script, error)) {
+        return nullptr;
+    }
+    if (start.desktop) {
+        config.desktop = *start.desktop;
+    } else if (!LoadDesktopPicture(start.desktopPath, start.width, start.height, &config.desktop, error)) {
+        return nullptr;
+    }
+    return std::make_unique<HeadlessDevice>(std::move(config));
 }
 
 }  // namespace
 
-int StartPlatformFromEnvironment(const std::string& commandTail) {
-    StartSettings settings;
+int StartPlatform(const StartSettings& settings, const std::string& commandTail) {
+    HandToLayers(settings);
     std::string error;
-    if (!ReadStartSettings(kX11Built, &settings, &error)) return Refuse(2, error);
-    if (settings.backend == Backend::X11) return StartX11(settings);
-
-    const HeadlessConfig& config = settings.headless;
-    std::vector<ScriptCommand> script;
-    if (!settings.scriptGiven) {
-        script = DefaultScript(IsSaverCommandLine(commandTail), settings.screenshotPath, config.width, config.height);
-    } else if (!ParseScript(config.script, config.width, config.height, &script, &error)) {
-        return Refuse(2, error);
-    }
-    std::unique_ptr<Display> display;
-    if (!MakeHeadless(config, std::move(script), &display, &error)) return Refuse(2, error);
-    BringUp(std::move(display), config.format, config.tickMs);
+    const bool x11 = settings.backend == Backend::X11;
+    std::unique_ptr<Device> device = x11 ? OpenX11(settings, &error) : OpenHeadless(settings, commandTail, &error);
+    if (!device) return Refuse(x11 ? 1 : 2, error);
+    BringUp(std::move(device), settings.format);
     return -1;
 }
 
-void StartHeadless(const HeadlessConfig& config) {
-    std::vector<ScriptCommand> script;
-    std::unique_ptr<Display> display;
-    std::string error;
-    if (!ParseScript(config.script, config.width, config.height, &script, &error) ||
-        !MakeHeadless(config, std::move(script), &display, &error)) {
-        std::fprintf(stderr, "velkora: %s\n", error.c_str());
-        std::abort();
-    }
-    BringUp(std::move(display), config.format, config.tickMs);
-}
-
-uint32_t TimerTickMs() { return gTickMs; }
-
 void FinishPlatform() {
     ReportLiveHandlesIfAsked();
-    SetDisplay(nullptr);
+    SetDevice(nullptr);
 }
 
 }  // namespace plat

@@ -1,13 +1,20 @@
-// entry.cpp — the process entry: brings the platform up, takes the instance,
-// calls the program's WINMAIN with the command tail, and ends with its result.
+// process_main.cpp — the process entry of a program built on the platform:
+// its start settings from the environment, its command tail from the
+// arguments, then the run.
+#include <cstdio>
 #include <string>
-#include <vector>
 
-#include "display/platform_start.h"
-#include "kernel/instance.h"
+#include "start/environment.h"
+#include "start/run_program.h"
 #include "win16.h"
 
 namespace {
+
+#ifdef VELKORA_HAVE_X11
+constexpr bool kX11Built = true;
+#else
+constexpr bool kX11Built = false;
+#endif
 
 // The arguments joined by single blanks, as a command tail.
 std::string CommandTail(int argc, char** argv) {
@@ -22,19 +29,11 @@ std::string CommandTail(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string tail = CommandTail(argc, argv);
-    int status = plat::StartPlatformFromEnvironment(tail);
-    if (status >= 0) return status;
-
-    HINSTANCE hInstance = 0, hPrevInstance = 0;
-    if (!plat::StartInstance(&hInstance, &hPrevInstance)) {  // it has said why
-        plat::FinishPlatform();
-        return 1;
+    plat::StartSettings settings;
+    std::string error;
+    if (!plat::ReadStartSettings(kX11Built, &settings, &error)) {
+        std::fprintf(stderr, "velkora: %s\n", error.c_str());
+        return 2;
     }
-    // WINMAIN may write into its command line, as a Windows program may.
-    std::vector<char> cmdLine(tail.begin(), tail.end());
-    cmdLine.push_back('\0');
-    int16_t result = WINMAIN(hInstance, hPrevInstance, cmdLine.data(), SW_SHOWNORMAL);
-    plat::FinishPlatform();
-    return static_cast<uint8_t>(result);
+    return plat::RunProgram({WINMAIN, plat::ProgramResources()}, CommandTail(argc, argv), settings);
 }

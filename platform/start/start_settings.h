@@ -1,29 +1,50 @@
-// start_settings.h — the VELKORA_* environment that shapes a run: back end,
-// screen, clock and, when headless, the desktop picture and the script.
+// start_settings.h — everything that shapes a run before the program starts:
+// the back end, the screen, the clock, the files the platform uses and, when
+// headless, the desktop picture and the script. velkora fills it from its
+// environment (environment.h); velkora-render and the benchmarks fill it
+// themselves.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "display/platform_start.h"
+#include "device/clock.h"
+#include "device/surface.h"
+#include "image/rgb_image.h"
 
 namespace plat {
 
 enum class Backend : uint8_t { Headless, X11 };
 
+struct HeadlessStart {
+    int width = 1024;
+    int height = 768;
+    std::string desktopPath;            // .BMP or .PNG; empty: the built-in desktop picture
+    std::optional<RgbImage> desktop;    // given in memory instead of a file
+    std::optional<std::string> script;  // commands (headless/script.h); none: the default script of the mode
+    std::string screenshotPath = "velkora-screen.png";  // where the default script writes
+    uint32_t clockStart = 0;                            // the virtual clock's first reading
+};
+
+struct X11Start {
+    std::string displayName;          // as $DISPLAY gives it
+    unsigned long foreignWindow = 0;  // the window XScreenSaver gives us, 0 for none
+    std::string searchPath;           // $PATH, for xscreensaver-getimage
+};
+
 struct StartSettings {
     Backend backend = Backend::Headless;
-    HeadlessConfig headless;       // script: the commands VELKORA_SCRIPT gives, as text
-    bool scriptGiven = false;      // false: the run uses the default script
-    std::string screenshotPath = "velkora-screen.png";
+    PixelFormat format = PixelFormat::Bpp8;
+    uint32_t tickMs = kDefaultTimerTickMs;
+    std::string windowsDirectory;  // CONTROL.INI and the lock file; empty: none known
+    std::string eventLogPath;      // a line per dialog and message box; empty: none
+    bool handleReport = false;     // print the live handles when the program ends
+    HeadlessStart headless;
+    X11Start x11;
 };
 
 constexpr int kMinScreenSide = 16;
 constexpr int kMaxScreenSide = 8192;
 constexpr uint32_t kMaxTickMs = 1000;
-
-// Reads the environment. x11Built says whether this build has the X11 back
-// end, which is then the default when $DISPLAY is set. False with a one-line
-// message on a bad value.
-bool ReadStartSettings(bool x11Built, StartSettings* settings, std::string* error);
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // x11_capture.cpp — XGetImage into an RgbImage.
-#include "display/x11/x11_capture.h"
+#include "x11/x11_capture.h"
 
 #include <X11/Xutil.h>
 

@@ -3,8 +3,8 @@
 
 #include <X11/Xlib.h>
 
-#include "display/x11/x11_pixels.h"
-#include "gdi/image_io.h"
+#include "image/image_io.h"
+#include "x11/x11_pixels.h"
 
 namespace plat {
 

@@ -1,40 +1,37 @@
-// x11_display.cpp — the X11 back end: the virtual screen shown in X windows,
+// x11_device.cpp — the X11 back end: the virtual screen shown in X windows,
 // input from the X connection, the monotonic clock.
-#include "display/x11/x11_display.h"
+#include "x11/x11_device.h"
 
 #include <poll.h>
 #include <time.h>
 
 #include <cerrno>
-#include <cstdlib>
 
-#include "display/headless/desktop_picture.h"
-#include "display/start_settings.h"
-#include "display/x11/x11_capture.h"
-#include "display/x11/x11_errors.h"
-#include "display/x11/x11_events.h"
-#include "display/x11/x11_getimage.h"
-#include "display/x11/x11_screen_image.h"
-#include "display/x11/x11_windows.h"
-#include "gdi/gdi_internal.h"
+#include "device/screen.h"
+#include "x11/x11_capture.h"
+#include "x11/x11_errors.h"
+#include "x11/x11_events.h"
+#include "x11/x11_getimage.h"
+#include "x11/x11_screen_image.h"
+#include "x11/x11_windows.h"
 
 namespace plat {
 namespace {
 
-class X11Display final : public Display {
+class X11Device final : public Device {
 public:
-    X11Display(::Display* display, Window foreignSaver, int width, int height, PixelFormat format,
-               std::unique_ptr<ScreenImage> image)
+    X11Device(::Display* display, const X11Config& config, int width, int height, std::unique_ptr<ScreenImage> image)
         : display_(display),
           root_(DefaultRootWindow(display)),
-          foreignSaver_(foreignSaver),
+          foreignSaver_(config.foreignWindow),
+          searchPath_(config.searchPath),
           width_(width),
           height_(height),
-          format_(format),
+          format_(config.format),
           image_(std::move(image)),
-          mirror_(std::make_unique<WindowMirror>(display, DefaultScreen(display), foreignSaver)) {}
+          mirror_(std::make_unique<WindowMirror>(display, DefaultScreen(display), foreignSaver_)) {}
 
-    ~X11Display() override {
+    ~X11Device() override {
         mirror_.reset();
         image_.reset();
         XCloseDisplay(display_);
@@ -44,7 +41,7 @@ public:
     int Height() const override { return height_; }
     PixelFormat Format() const override { return format_; }
 
-    void CaptureDesktop(Surface& screen) override;
+    RgbImage CaptureDesktop() override;
     void Present(const RECT& changed) override;
     uint32_t Now() override;
     void WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) override;
@@ -65,28 +62,28 @@ private:
     ::Display* display_;
     Window root_;
     Window foreignSaver_;
+    std::string searchPath_;
     int width_, height_;
     PixelFormat format_;
     std::unique_ptr<ScreenImage> image_;
     std::unique_ptr<WindowMirror> mirror_;
 };
 
-void X11Display::CaptureDesktop(Surface& screen) {
+RgbImage X11Device::CaptureDesktop() {
     RgbImage picture;
     Window source = root_;
     if (foreignSaver_) {
         // What XScreenSaver's helper paints there, else what the window shows.
-        RunXScreenSaverGetImage(foreignSaver_);
+        RunXScreenSaverGetImage(foreignSaver_, searchPath_);
         source = foreignSaver_;
     }
     ErrorTrap trap(display_);
     if (!CaptureWindow(display_, source, width_, height_, image_->Pixels(), &picture) || trap.Failed())
-        picture = RgbImage{};  // the desktop stays black
-    DrawDesktopPicture(picture, screen);
-    image_->Convert(screen, BoundsOf(screen));
+        return RgbImage{};  // the desktop stays black
+    return picture;
 }
 
-bool X11Display::PresentAllIfPaletteChanged() {
+bool X11Device::PresentAllIfPaletteChanged() {
     const Surface& screen = Screen();
     if (!image_->PaletteChanged(screen.Format())) return false;
     image_->Convert(screen, BoundsOf(screen));
@@ -94,33 +91,33 @@ bool X11Display::PresentAllIfPaletteChanged() {
     return true;
 }
 
-void X11Display::Present(const RECT& changed) {
+void X11Device::Present(const RECT& changed) {
     if (PresentAllIfPaletteChanged()) return;
     const Box part = ToBox(changed);
     image_->Convert(Screen(), part);
     PutEverywhere(part);
 }
 
-void X11Display::PutInto(const MirroredWindow& m, const Box& part) {
+void X11Device::PutInto(const MirroredWindow& m, const Box& part) {
     Box shown = Intersect(part, m.rect);
     if (!shown.Empty()) image_->Put(m.xid, shown, shown.left - m.rect.left, shown.top - m.rect.top);
 }
 
-void X11Display::PutEverywhere(const Box& part) {
+void X11Device::PutEverywhere(const Box& part) {
     for (const MirroredWindow& m : mirror_->Windows()) PutInto(m, part);
 }
 
-void X11Display::WindowShown(const TopLevelWindow& w) {
+void X11Device::WindowShown(const TopLevelWindow& w) {
     if (const MirroredWindow* moved = mirror_->Show(w)) PutInto(*moved, moved->rect);
 }
 
-uint32_t X11Display::Now() {
+uint32_t X11Device::Now() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<uint32_t>(static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000);
 }
 
-POINT X11Display::CursorPos() {
+POINT X11Device::CursorPos() {
     Window rootReturn, child;
     int rootX = 0, rootY = 0, x, y;
     unsigned mask;
@@ -128,7 +125,7 @@ POINT X11Display::CursorPos() {
     return POINT{static_cast<int16_t>(rootX), static_cast<int16_t>(rootY)};
 }
 
-void X11Display::TakeEvents(std::vector<InputEvent>& events) {
+void X11Device::TakeEvents(std::vector<InputEvent>& events) {
     std::vector<ExposedArea> exposed;
     while (XPending(display_) > 0) {
         XEvent e;
@@ -141,7 +138,7 @@ void X11Display::TakeEvents(std::vector<InputEvent>& events) {
     }
 }
 
-void X11Display::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
+void X11Device::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
     const size_t before = events.size();
     for (;;) {
         TakeEvents(events);
@@ -156,24 +153,6 @@ void X11Display::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<I
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         if (poll(&connection, 1, timeout) < 0 && errno != EINTR) return;
     }
-}
-
-// $XSCREENSAVER_WINDOW, decimal or 0x hexadecimal; 0 when not set.
-bool ForeignSaverWindow(Window* window, std::string* error) {
-    const char* value = std::getenv("XSCREENSAVER_WINDOW");
-    *window = 0;
-    if (!value || !*value) return true;
-    const std::string text = value;
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    char* end = nullptr;
-    errno = 0;
-    unsigned long id = std::strtoul(text.c_str() + (hex ? 2 : 0), &end, hex ? 16 : 10);
-    if (errno != 0 || *end != '\0' || id == 0 || text[hex ? 2 : 0] == '-' || text[hex ? 2 : 0] == '+') {
-        *error = "XSCREENSAVER_WINDOW must be a window id (decimal or 0x hexadecimal), not \"" + text + "\"";
-        return false;
-    }
-    *window = static_cast<Window>(id);
-    return true;
 }
 
 // The virtual screen: the X screen, or the window XScreenSaver gave us.
@@ -192,32 +171,23 @@ bool ScreenSize(::Display* display, Window foreign, int* width, int* height, std
     return true;
 }
 
-PixelFormat VirtualScreenFormat() {
-    StartSettings settings;
-    std::string ignored;  // the platform's start has checked the environment already
-    ReadStartSettings(true, &settings, &ignored);
-    return settings.headless.format;
-}
-
 }  // namespace
 
-std::unique_ptr<Display> CreateX11Display(std::string* error) {
-    const char* name = std::getenv("DISPLAY");
+std::unique_ptr<Device> CreateX11Device(const X11Config& config, std::string* error) {
     InstallQuietErrorHandler();
-    ::Display* display = XOpenDisplay(nullptr);
+    ::Display* display = XOpenDisplay(config.displayName.c_str());
     if (!display) {
-        *error = std::string("cannot open the X display \"") + (name ? name : "") + "\"";
+        *error = "cannot open the X display \"" + config.displayName + "\"";
         return nullptr;
     }
-    Window foreign = 0;
     int width = 0, height = 0;
     std::unique_ptr<ScreenImage> image;
-    if (!ForeignSaverWindow(&foreign, error) || !ScreenSize(display, foreign, &width, &height, error) ||
+    if (!ScreenSize(display, config.foreignWindow, &width, &height, error) ||
         !(image = ScreenImage::Create(display, DefaultScreen(display), width, height, error))) {
         XCloseDisplay(display);
         return nullptr;
     }
-    return std::make_unique<X11Display>(display, foreign, width, height, VirtualScreenFormat(), std::move(image));
+    return std::make_unique<X11Device>(display, config, width, height, std::move(image));
 }
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // x11_errors.cpp — counting protocol errors instead of exiting.
-#include "display/x11/x11_errors.h"
+#include "x11/x11_errors.h"
 
 namespace plat {
 namespace {

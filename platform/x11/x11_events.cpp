@@ -1,9 +1,9 @@
 // x11_events.cpp — one X event at a time.
-#include "display/x11/x11_events.h"
+#include "x11/x11_events.h"
 
 #include <X11/Xutil.h>
 
-#include "display/x11/x11_keys.h"
+#include "x11/x11_keys.h"
 
 namespace plat {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "display/display.h"
-#include "display/x11/x11_windows.h"
-#include "gdi/box.h"
+#include "device/box.h"
+#include "device/device.h"
+#include "x11/x11_windows.h"
 
 namespace plat {
 

@@ -1,5 +1,5 @@
 // x11_getimage.cpp — finding and running xscreensaver-getimage, without a shell.
-#include "display/x11/x11_getimage.h"
+#include "x11/x11_getimage.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,10 +23,7 @@ constexpr const char* kHelper = "xscreensaver-getimage";
 // It may load an image file or grab a video frame; a saver cannot wait long.
 constexpr auto kHelperTimeLimit = std::chrono::seconds(10);
 
-std::optional<std::string> FindOnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return std::nullopt;
-    std::string dirs = path;
+std::optional<std::string> FindOnPath(const char* program, const std::string& dirs) {
     for (size_t start = 0; start <= dirs.size();) {
         size_t end = dirs.find(':', start);
         if (end == std::string::npos) end = dirs.size();
@@ -59,8 +55,8 @@ bool WaitBounded(pid_t pid) {
 
 }  // namespace
 
-bool RunXScreenSaverGetImage(Window window) {
-    std::optional<std::string> program = FindOnPath(kHelper);
+bool RunXScreenSaverGetImage(Window window, const std::string& searchPath) {
+    std::optional<std::string> program = FindOnPath(kHelper, searchPath);
     if (!program) return false;
     char id[24];
     std::snprintf(id, sizeof id, "0x%lx", static_cast<unsigned long>(window));

@@ -5,10 +5,13 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
+
 namespace plat {
 
-// Runs xscreensaver-getimage on window when it is installed (found on PATH)
-// and waits for it a bounded time. False when it is not there or failed.
-bool RunXScreenSaverGetImage(Window window);
+// Runs xscreensaver-getimage on window when it is installed (found in the
+// directories of searchPath, as $PATH lists them) and waits for it a bounded
+// time. False when it is not there or failed.
+bool RunXScreenSaverGetImage(Window window, const std::string& searchPath);
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // x11_grab.cpp — grabs with retries.
-#include "display/x11/x11_grab.h"
+#include "x11/x11_grab.h"
 
 #include <chrono>
 #include <thread>

@@ -1,5 +1,5 @@
 // x11_keys.cpp — keysym to virtual key.
-#include "display/x11/x11_keys.h"
+#include "x11/x11_keys.h"
 
 #include <X11/keysym.h>
 

@@ -1,5 +1,5 @@
 // x11_pixels.cpp — channel masks to lookup tables.
-#include "display/x11/x11_pixels.h"
+#include "x11/x11_pixels.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gdi/surface.h"
+#include "device/surface.h"
 
 namespace plat {
 

@@ -1,5 +1,5 @@
 // x11_screen_image.cpp — converting the virtual screen and putting it out.
-#include "display/x11/x11_screen_image.h"
+#include "x11/x11_screen_image.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -8,8 +8,8 @@
 #include <bit>
 #include <cstdlib>
 
-#include "display/x11/x11_errors.h"
-#include "gdi/system_palette.h"
+#include "device/screen_colours.h"
+#include "x11/x11_errors.h"
 
 namespace plat {
 namespace {
@@ -100,13 +100,13 @@ void ScreenImage::AllocatePlain() {
 }
 
 bool ScreenImage::PaletteChanged(PixelFormat format) const {
-    return format == PixelFormat::Bpp8 && tableBuilt_ && tableVersion_ != SystemPalette::Instance().Version();
+    return format == PixelFormat::Bpp8 && tableBuilt_ && tableVersion_ != HardwarePalette::Instance().Version();
 }
 
 void ScreenImage::RebuildTable(PixelFormat format) {
     if (format == PixelFormat::Bpp8) {
-        const SystemPalette& palette = SystemPalette::Instance();
-        for (int i = 0; i < SystemPalette::kSize; ++i) indexed_[i] = pixels_.FromRgb(palette.At(i));
+        const HardwarePalette& palette = HardwarePalette::Instance();
+        for (int i = 0; i < HardwarePalette::kSize; ++i) indexed_[i] = pixels_.FromRgb(palette.At(i));
         tableVersion_ = palette.Version();
     } else {
         const auto& standard = StandardColours();

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "display/x11/x11_pixels.h"
-#include "gdi/box.h"
-#include "gdi/surface.h"
+#include "device/box.h"
+#include "device/surface.h"
+#include "x11/x11_pixels.h"
 
 namespace plat {
 

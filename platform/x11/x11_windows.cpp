@@ -1,5 +1,5 @@
 // x11_windows.cpp — creating, placing and grabbing for the mirrored windows.
-#include "display/x11/x11_windows.h"
+#include "x11/x11_windows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "display/x11/x11_grab.h"
+#include "x11/x11_grab.h"
 
 namespace plat {
 namespace {

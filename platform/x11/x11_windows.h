@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
-#include "gdi/box.h"
+#include "device/box.h"
+#include "device/device.h"
 
 namespace plat {
 
