@@ -6,11 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
-#include "display/platform_start.h"
 #include "gdi/gdi_internal.h"
 #include "gdi/system_palette.h"
+#include "on_platform.h"
 #include "win16.h"
 
 namespace {
@@ -23,12 +24,7 @@ constexpr int kBand = 64;
 // the working 4-bit BITMAPINFO in local memory.
 class RowPath {
 public:
-    explicit RowPath(plat::PixelFormat format) {
-        plat::HeadlessConfig config;
-        config.width = kWidth;
-        config.height = kBand;
-        config.format = format;
-        plat::StartHeadless(config);
+    RowPath() {
         screenDc = plat::CreateWindowDC(0, POINT{0, 0}, {RECT{0, 0, kWidth, kBand}});
         memDc = CreateCompatibleDC(screenDc);
         row = CreateCompatibleBitmap(screenDc, kWidth, 1);
@@ -48,7 +44,6 @@ public:
         DeleteObject(row);
         DeleteDC(memDc);
         plat::DestroyWindowDC(screenDc);
-        plat::FinishPlatform();
     }
 
     HDC screenDc = 0, memDc = 0;
@@ -65,18 +60,27 @@ void Report(benchmark::State& state) {
         static_cast<double>(kBand), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Runs the band loop on a headless screen of the format.
+void OnScreen(plat::PixelFormat format, const std::function<void(RowPath&)>& loop) {
+    bench::RunOnPlatform(bench::HeadlessSettings(kWidth, kBand, format), [&] {
+        RowPath path;
+        loop(path);
+    });
+}
+
 void Band8Platform(benchmark::State& state) {
-    RowPath path(plat::PixelFormat::Bpp8);
-    for (auto _ : state) {
-        for (int16_t y = 0; y < kBand; ++y) {
-            BitBlt(path.memDc, 0, 0, kWidth, 1, path.screenDc, 0, y, SRCCOPY);
-            GetBitmapBits(path.row, kWidth, path.buffer);
-            SetBitmapBits(path.row, kWidth, path.buffer);
-            BitBlt(path.screenDc, 0, y, kWidth, 1, path.memDc, 0, 0, SRCCOPY);
+    OnScreen(plat::PixelFormat::Bpp8, [&](RowPath& path) {
+        for (auto _ : state) {
+            for (int16_t y = 0; y < kBand; ++y) {
+                BitBlt(path.memDc, 0, 0, kWidth, 1, path.screenDc, 0, y, SRCCOPY);
+                GetBitmapBits(path.row, kWidth, path.buffer);
+                SetBitmapBits(path.row, kWidth, path.buffer);
+                BitBlt(path.screenDc, 0, y, kWidth, 1, path.memDc, 0, 0, SRCCOPY);
+            }
+            plat::FlushScreenChanges();
+            benchmark::ClobberMemory();
         }
-        plat::FlushScreenChanges();
-        benchmark::ClobberMemory();
-    }
+    });
     Report(state);
 }
 
@@ -98,17 +102,18 @@ void CopyBand(benchmark::State& state, size_t rowBytes) {
 void Band8Memcpy(benchmark::State& state) { CopyBand(state, kWidth); }
 
 void Band4Platform(benchmark::State& state, plat::PixelFormat format) {
-    RowPath path(format);
-    for (auto _ : state) {
-        for (int16_t y = 0; y < kBand; ++y) {
-            BitBlt(path.memDc, 0, 0, kWidth, 1, path.screenDc, 0, y, SRCCOPY);
-            GetDIBits(path.memDc, path.row, 0, 1, path.buffer, path.info, DIB_RGB_COLORS);
-            SetDIBits(path.memDc, path.row, 0, 1, path.buffer, path.info, DIB_RGB_COLORS);
-            BitBlt(path.screenDc, 0, y, kWidth, 1, path.memDc, 0, 0, SRCCOPY);
+    OnScreen(format, [&](RowPath& path) {
+        for (auto _ : state) {
+            for (int16_t y = 0; y < kBand; ++y) {
+                BitBlt(path.memDc, 0, 0, kWidth, 1, path.screenDc, 0, y, SRCCOPY);
+                GetDIBits(path.memDc, path.row, 0, 1, path.buffer, path.info, DIB_RGB_COLORS);
+                SetDIBits(path.memDc, path.row, 0, 1, path.buffer, path.info, DIB_RGB_COLORS);
+                BitBlt(path.screenDc, 0, y, kWidth, 1, path.memDc, 0, 0, SRCCOPY);
+            }
+            plat::FlushScreenChanges();
+            benchmark::ClobberMemory();
         }
-        plat::FlushScreenChanges();
-        benchmark::ClobberMemory();
-    }
+    });
     Report(state);
 }
 

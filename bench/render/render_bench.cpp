@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "run_program.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
 const std::string& WorkDir() {
-    static const std::string dir = vtest::MakeTempDir();
+    static const std::string dir = harness::MakeTempDir();
     return dir;
 }
 
@@ -49,7 +49,7 @@ const std::string& DepthPng() {
 void BM_RenderProcess(benchmark::State& state) {
     const std::string out = WorkDir() + "/stereogram.png";
     for (auto _ : state) {
-        vtest::RunResult r = vtest::RunProgram(vtest::ProgramPath("velkora-render"), {"--seed", "1", DepthPng(), out}, {});
+        harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora-render"), {"--seed", "1", DepthPng(), out}, {});
         Require(r.status == 0, "velkora-render failed: " + r.err);
     }
 }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "BITMPLIB.h"
-#include "display/platform_start.h"
 #include "gdi/gdi_internal.h"
 #include "globals.h"
+#include "on_platform.h"
 #include "renderer.h"
 #include "settings.h"
 
@@ -78,10 +78,6 @@ struct SweepSetup {
 
 SweepSetup& Setup() {
     static SweepSetup setup = [] {
-        plat::HeadlessConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        plat::StartHeadless(config);
         SweepSetup s;
         s.desktop = plat::Screen();
         WNDCLASS wc{};
@@ -140,4 +136,11 @@ BENCHMARK(BM_SaverPeakMemory1920x1080)->UseManualTime()->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The in-process benchmarks run inside a program on the platform: the built-in
+// desktop on a headless screen of the sweep's size.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    return bench::RunOnPlatform(bench::HeadlessSettings(kWidth, kHeight, plat::PixelFormat::Bpp8),
+                                [] { benchmark::RunSpecifiedBenchmarks(); });
+}

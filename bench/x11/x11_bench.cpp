@@ -22,9 +22,8 @@
 #include <vector>
 
 #include "BITMPLIB.h"
-#include "display/display.h"
-#include "display/x11/x11_display.h"
-#include "gdi/gdi_internal.h"
+#include "device/device.h"
+#include "on_platform.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -36,8 +35,8 @@ constexpr int kHeight = 1080;
 constexpr int kBandRows = kHeight / 16;
 constexpr int kRenderWidth = 1280;
 
-vtest::XvfbServer& Server() {
-    static vtest::XvfbServer server(kWidth, kHeight);
+harness::XvfbServer& Server() {
+    static harness::XvfbServer server(kWidth, kHeight);
     if (!server.Started()) {
         std::fprintf(stderr, "Xvfb did not start\n");
         std::exit(1);
@@ -45,26 +44,28 @@ vtest::XvfbServer& Server() {
     return server;
 }
 
+// The saver's window as the back end mirrors it, presented a band at a time.
 void BM_PresentBand(benchmark::State& state) {
-    setenv("DISPLAY", Server().Display().c_str(), 1);
-    std::string error;
-    std::unique_ptr<plat::Display> display = plat::CreateX11Display(&error);
-    if (!display) return state.SkipWithError(error.c_str());
-    plat::CreateScreen(kWidth, kHeight, plat::PixelFormat::Bpp8);
-    display->CaptureDesktop(plat::Screen());
-    plat::TopLevelWindow saver;
-    saver.hwnd = 1;
-    saver.rect = RECT{0, 0, kWidth, kHeight};
-    saver.fullScreenPopup = true;
-    display->WindowShown(saver);
-    int16_t band = 0;
-    for (auto _ : state) {
-        int16_t top = static_cast<int16_t>(band * kBandRows);
-        display->Present(RECT{0, top, kWidth, static_cast<int16_t>(top + kBandRows)});
-        display->CursorPos();  // a round trip: the server has drawn the band
-        band = static_cast<int16_t>((band + 1) % 16);
-    }
-    display->WindowDestroyed(1);
+    plat::StartSettings settings = bench::HeadlessSettings(kWidth, kHeight, plat::PixelFormat::Bpp8);
+    settings.backend = plat::Backend::X11;
+    settings.x11.displayName = Server().Display();
+    int status = bench::RunOnPlatform(settings, [&] {
+        plat::Device& device = plat::TheDevice();
+        plat::TopLevelWindow saver;
+        saver.hwnd = 1;
+        saver.rect = RECT{0, 0, kWidth, kHeight};
+        saver.fullScreenPopup = true;
+        device.WindowShown(saver);
+        int16_t band = 0;
+        for (auto _ : state) {
+            int16_t top = static_cast<int16_t>(band * kBandRows);
+            device.Present(RECT{0, top, kWidth, static_cast<int16_t>(top + kBandRows)});
+            device.CursorPos();  // a round trip: the server has drawn the band
+            band = static_cast<int16_t>((band + 1) % 16);
+        }
+        device.WindowDestroyed(1);
+    });
+    if (status != 0) state.SkipWithError("the X11 back end did not start");
 }
 
 void BM_EngineBand(benchmark::State& state) {

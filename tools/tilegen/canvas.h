@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "image/rgb_image.h"
 
 namespace tilegen {
 

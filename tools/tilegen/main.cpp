@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "bmp_writer.h"
+#include "image/bmp_write.h"
 #include "motifs.h"
 #include "tile_palette.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 bool WriteBmp(const std::filesystem::path& path, const tilegen::Canvas& canvas) {
     std::string bytes =
-        vtest::Bmp8(canvas.Size(), canvas.Size(), tilegen::TilePalette(), tilegen::ToPaletteIndices(canvas));
+        plat::Bmp8(canvas.Size(), canvas.Size(), tilegen::TilePalette(), tilegen::ToPaletteIndices(canvas));
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();

@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "bmp_writer.h"
-#include "gdi/bmp_file.h"
-#include "gdi/image_io.h"
+#include "image/bmp_file.h"
+#include "image/bmp_write.h"
+#include "image/image_io.h"
 #include "options.h"
 
 namespace render {
@@ -115,7 +115,7 @@ std::string LevelBitmap(const plat::RgbImage& image, int colours) {
         const plat::Rgb& c = image.pixels[i];
         levels[i] = static_cast<uint8_t>((c.r + c.g + c.b) / kSumPerLevel);
     }
-    return vtest::Bmp8(image.width, image.height, table, levels);
+    return plat::Bmp8(image.width, image.height, table, levels);
 }
 
 }  // namespace

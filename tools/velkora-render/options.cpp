@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "display/start_settings.h"
+#include "start/start_settings.h"
 
 namespace render {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <strings.h>
 
-#include "bmp_writer.h"
-#include "gdi/image_io.h"
+#include "image/bmp_write.h"
+#include "image/image_io.h"
 #include "kernel/posix_file.h"
 
 namespace render {
@@ -57,7 +57,7 @@ bool ReplaceWith(const std::string& path, const std::string& bytes, std::string*
 bool WriteBmp(const std::string& shotPath, const std::string& outPath, std::string* error) {
     plat::RgbImage image;
     if (!plat::ReadImageFile(shotPath, &image, error)) return false;
-    return ReplaceWith(outPath, vtest::Bmp24(image), error);
+    return ReplaceWith(outPath, plat::Bmp24(image), error);
 }
 
 // The screenshot is complete on disk already: moved when it can be, else copied.

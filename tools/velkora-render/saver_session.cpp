@@ -1,20 +1,13 @@
-// saver_session.cpp — preparing the run's files and environment, and the run.
+// saver_session.cpp — preparing the run's files and settings, and the run.
 #include "saver_session.h"
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <vector>
 
-#include "display/headless/headless_display.h"
-#include "display/platform_start.h"
-#include "gdi/image_io.h"
-#include "kernel/instance.h"
+#include "headless/headless_device.h"
+#include "start/run_program.h"
 #include "win16.h"
-
-extern char** environ;
 
 namespace render {
 namespace {
@@ -48,52 +41,29 @@ std::string Script(const SaverRequest& r, const std::string& shotPath) {
            " " + std::to_string(start.y) + "\nkey Enter\n";
 }
 
-// The run sees only the settings made here.
-void SetEnvironment(const SaverRequest& r, const PrivateDir& dir) {
-    std::vector<std::string> ours;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("VELKORA_", 0) == 0) ours.push_back(entry.substr(0, entry.find('=')));
-    }
-    for (const std::string& name : ours) unsetenv(name.c_str());
-    const std::pair<const char*, std::string> settings[] = {
-        {"VELKORA_BACKEND", "headless"},
-        {"VELKORA_SCREEN", std::to_string(r.screenWidth) + "x" + std::to_string(r.screenHeight)},
-        {"VELKORA_COLORS", std::to_string(r.options->colours)},
-        {"VELKORA_WINDIR", dir.Path()},
-        {"VELKORA_DESKTOP", dir.File("desktop.png")},
-        {"VELKORA_CLOCK_START", std::to_string(r.seed)},
-        {"VELKORA_SCRIPT", dir.File("script.txt")},
-        {"VELKORA_LOG", dir.File("events.log")},
-    };
-    for (const auto& [name, value] : settings) setenv(name, value.c_str(), 1);
+// The run sees only the settings made here: a black desktop, the screen of
+// the picture's size, the clock starting at the seed.
+plat::StartSettings Settings(const SaverRequest& r, const PrivateDir& dir, const std::string& shotPath) {
+    plat::StartSettings s;
+    s.backend = plat::Backend::Headless;
+    s.format = r.options->colours == 16 ? plat::PixelFormat::Bpp4 : plat::PixelFormat::Bpp8;
+    s.windowsDirectory = dir.Path();
+    s.eventLogPath = dir.File("events.log");
+    s.headless.width = r.screenWidth;
+    s.headless.height = r.screenHeight;
+    s.headless.desktop = plat::RgbImage{1, 1, {plat::Rgb{}}};  // the rest of the screen is black too
+    s.headless.script = Script(r, shotPath);
+    s.headless.clockStart = r.seed;
+    return s;
 }
 
-bool WriteRunFiles(const SaverRequest& r, const PrivateDir& dir, const std::string& shotPath, std::string* error) {
-    plat::RgbImage black{1, 1, {plat::Rgb{}}};  // the rest of the screen is black too
-    if (!plat::WritePngFile(dir.File("desktop.png"), black, error)) return false;
+bool WriteRunFiles(const SaverRequest& r, const PrivateDir& dir, std::string* error) {
     if (!WriteWhole(dir.File("depth.bmp"), r.depth->bmpFile) ||
-        !WriteWhole(dir.File("CONTROL.INI"), ControlIni(*r.options, dir.File("depth.bmp"))) ||
-        !WriteWhole(dir.File("script.txt"), Script(r, shotPath))) {
+        !WriteWhole(dir.File("CONTROL.INI"), ControlIni(*r.options, dir.File("depth.bmp")))) {
         *error = "cannot write the run's files in " + dir.Path();
         return false;
     }
     return true;
-}
-
-// The saver's entry, as the platform's own main() runs it.
-int RunWinMain() {
-    int status = plat::StartPlatformFromEnvironment("/s");
-    if (status >= 0) return status;  // it has said why
-    HINSTANCE hInstance = 0, hPrevInstance = 0;
-    if (!plat::StartInstance(&hInstance, &hPrevInstance)) {
-        plat::FinishPlatform();
-        return 1;
-    }
-    char cmdLine[] = "/s";
-    int16_t result = WINMAIN(hInstance, hPrevInstance, cmdLine, SW_SHOWNORMAL);
-    plat::FinishPlatform();
-    return result;
 }
 
 // The text of the first message box the run logged, if any.
@@ -111,9 +81,8 @@ std::string FirstMessageBox(const std::string& logPath) {
 
 SaverOutcome RunSaver(const SaverRequest& r, const PrivateDir& dir, const std::string& shotPath) {
     SaverOutcome outcome;
-    if (!WriteRunFiles(r, dir, shotPath, &outcome.error)) return {1, outcome.error};
-    SetEnvironment(r, dir);
-    int status = RunWinMain();
+    if (!WriteRunFiles(r, dir, &outcome.error)) return {1, outcome.error};
+    int status = plat::RunProgram({WINMAIN, plat::ProgramResources()}, "/s", Settings(r, dir, shotPath));
     std::string box = FirstMessageBox(dir.File("events.log"));
     if (!box.empty()) return {2, r.depthName + ": " + box};
     if (status != 0) return {1, "the saver ended with status " + std::to_string(status)};
