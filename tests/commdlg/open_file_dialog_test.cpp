@@ -23,7 +23,7 @@ struct OpenRun {
 
     void Touch(const std::string& name) {
         fs::create_directories(fs::path(files + "/" + name).parent_path());
-        vtest::WriteFile(files + "/" + name, "BM");
+        harness::WriteFile(files + "/" + name, "BM");
     }
     void Dir(const std::string& name) { fs::create_directories(files + "/" + name); }
 
@@ -32,7 +32,7 @@ struct OpenRun {
     std::string Open(const std::vector<std::string>& script, const std::string& mode = "open") {
         run.script = {"wait 300"};
         run.script.insert(run.script.end(), script.begin(), script.end());
-        vtest::RunResult result = run.Run({mode, files}, "commdlg-app");
+        harness::RunResult result = run.Run({mode, files}, "commdlg-app");
         EXPECT_EQ(result.status, 0) << result.err;
         std::string out = result.out.substr(0, result.out.find('\n'));
         offsets = result.out.size() > out.size() + 1 ? result.out.substr(out.size() + 1) : "";
@@ -189,7 +189,7 @@ std::string FileWithPathLength(OpenRun& r, size_t length) {
     while (length - path.size() > 60) path += "/" + std::string(50, 'd');
     path += "/" + std::string(length - path.size() - 5, 'p') + ".bmp";
     fs::create_directories(fs::path(path).parent_path());
-    vtest::WriteFile(path, "BM");
+    harness::WriteFile(path, "BM");
     return path;
 }
 

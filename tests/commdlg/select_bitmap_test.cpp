@@ -17,10 +17,10 @@ std::string StoredBitmap(const vtest::SaverRun& run) {
 
 TEST(SelectBitmapTest, ChosenFileIsStoredByOk) {
     vtest::SaverRun run;
-    vtest::WriteFile(run.Path("Depth.Bmp"), "BM");
+    harness::WriteFile(run.Path("Depth.Bmp"), "BM");
     run.script = {"wait 300", "control 206", "wait 300", "type " + run.Path("depth"), "key Enter", "wait 200",
                   "control 1"};
-    vtest::RunResult result = run.Run({"/c"});
+    harness::RunResult result = run.Run({"/c"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(StoredBitmap(run), run.Path("Depth.Bmp"));
 }
@@ -30,7 +30,7 @@ TEST(SelectBitmapTest, CancelKeepsTheBitmapChosenBefore) {
     run.ControlIni("[Screen Saver.Stereogram]\nBitMap=/pictures/old.bmp\n");
     run.script = {"wait 300", "control 206", "wait 300", "type " + run.Path("x"), "key Escape", "wait 200",
                   "control 1"};
-    vtest::RunResult result = run.Run({"/c"});
+    harness::RunResult result = run.Run({"/c"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(StoredBitmap(run), "/pictures/old.bmp");
 }

@@ -23,7 +23,7 @@ long Count(const std::vector<std::string>& events, const std::string& line) {
 // "&Password Protected" on first unless it is stored on), runs the given
 // actions in it, then closes the configuration dialog with Cancel (the
 // password is stored by the change-password dialog itself).
-vtest::RunResult ChangePassword(vtest::SaverRun& run, const std::vector<std::string>& actions,
+harness::RunResult ChangePassword(vtest::SaverRun& run, const std::vector<std::string>& actions,
                                 bool protectionStored = false) {
     run.script = {"wait 300"};
     if (!protectionStored) run.script.push_back("control 202");
@@ -35,7 +35,7 @@ vtest::RunResult ChangePassword(vtest::SaverRun& run, const std::vector<std::str
 
 TEST(ChangePasswordTest, WithoutAStoredPasswordTheNewOneTwiceIsStored) {
     vtest::SaverRun run;
-    vtest::RunResult result = ChangePassword(run, {"type secret", "key Tab", "type secret", "key Enter"});
+    harness::RunResult result = ChangePassword(run, {"type secret", "key Tab", "type secret", "key Enter"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(StoredPassword(run), vtest::ScrambledForm("secret"));
     // The old-password field and its label were made disabled and stayed so.
@@ -46,7 +46,7 @@ TEST(ChangePasswordTest, WithoutAStoredPasswordTheNewOneTwiceIsStored) {
 TEST(ChangePasswordTest, OldPasswordIsCheckedInAnyLetterCase) {
     vtest::SaverRun run;
     run.ControlIni("[ScreenSaver]\nPassword=" + vtest::ScrambledForm("old") + "\n");
-    vtest::RunResult result = ChangePassword(run, {"type wrong", "key Tab", "type new", "key Tab", "type new",
+    harness::RunResult result = ChangePassword(run, {"type wrong", "key Tab", "type new", "key Tab", "type new",
                                                    "key Enter", "wait 200", "key Enter", "wait 200",
                                                    "key shift+Tab", "key shift+Tab", "type OLD", "key Enter"});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -56,7 +56,7 @@ TEST(ChangePasswordTest, OldPasswordIsCheckedInAnyLetterCase) {
 
 TEST(ChangePasswordTest, MismatchEmptiesBothNewFields) {
     vtest::SaverRun run;
-    vtest::RunResult result = ChangePassword(run, {"type one", "key Tab", "type two", "key Enter", "wait 200",
+    harness::RunResult result = ChangePassword(run, {"type one", "key Tab", "type two", "key Enter", "wait 200",
                                                    "key Enter", "wait 200", "control 202", "type same", "key Tab",
                                                    "type same", "key Enter"});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -72,7 +72,7 @@ TEST(ChangePasswordTest, BothEmptyStoresAnEmptyValueAndTheGateLetsTheSaverClose)
     EXPECT_EQ(StoredPassword(run), "");
 
     run.script = {"wait 2000", "key A"};
-    vtest::RunResult saver = run.Run({"/s"});
+    harness::RunResult saver = run.Run({"/s"});
     EXPECT_EQ(saver.status, 0) << saver.err;
     EXPECT_EQ(Count(run.Events(), "dialog DLG_ENTERPASSWORD"), 0);
 }
@@ -84,7 +84,7 @@ TEST(ChangePasswordTest, OneCharacterPasswordIsStoredAsTypedAndTheGateAcceptsIt)
 
     run.ControlIni(run.ControlIniText() + "[Screen Saver.Stereogram]\nPWProtected=1\n");
     run.script = {"wait 2000", "key A", "wait 200", "type Q", "key Enter"};
-    vtest::RunResult saver = run.Run({"/s"});
+    harness::RunResult saver = run.Run({"/s"});
     EXPECT_EQ(saver.status, 0) << saver.err;
     EXPECT_EQ(Count(run.Events(), "dialog DLG_ENTERPASSWORD"), 1);
 }
@@ -95,13 +95,13 @@ TEST(ChangePasswordTest, SetPasswordThenTheSaversGateAcceptsIt) {
                   "key Enter", "wait 200", "control 1"};
     ASSERT_EQ(run.Run({"/c"}).status, 0);
     run.script = {"wait 2000", "key A", "wait 200", "type TANGO", "key Enter"};
-    vtest::RunResult saver = run.Run({"/s"});
+    harness::RunResult saver = run.Run({"/s"});
     EXPECT_EQ(saver.status, 0) << saver.err;
 }
 
 TEST(ChangePasswordTest, CancelStoresNothingAndHelpOpensThePasswordTopic) {
     vtest::SaverRun run;
-    vtest::RunResult result = ChangePassword(run, {"type abc", "control 204", "wait 200", "control 2"});
+    harness::RunResult result = ChangePassword(run, {"type abc", "control 204", "wait 200", "control 2"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(StoredPassword(run), "<missing>");
     std::vector<std::string> events = run.Events();

@@ -29,7 +29,7 @@ TEST_P(CommandTest, ClicksChangeTheSettingsAndTheBoxes) {
     run.script = {"wait 300"};
     for (int id : c.clicks) run.script.push_back("control " + std::to_string(id));
     run.script.push_back("control 1");
-    vtest::RunResult result = run.Run({"/c"});
+    harness::RunResult result = run.Run({"/c"});
     ASSERT_EQ(result.status, 0) << result.err;
 
     Settings expected = vtest::DefaultSettings();
@@ -96,7 +96,7 @@ TEST(ConfigDialogTest, CancelAndEscapeWriteNothing) {
         run.ControlIni("[Screen Saver.Stereogram]\nReverse=0\n; kept as it is\n");
         std::string before = run.ControlIniText();
         run.script = {"wait 300", "control 207", "control 210", closing};
-        vtest::RunResult result = run.Run({""});
+        harness::RunResult result = run.Run({""});
         EXPECT_EQ(result.status, 0) << closing << ": " << result.err;
         EXPECT_EQ(run.ControlIniText(), before) << closing;
     }
@@ -108,7 +108,7 @@ TEST(ConfigDialogTest, OtherCommandLinesConfigure) {
     for (std::string tail : {"", "/", "-", " /s", "/c", "c", "x"}) {
         vtest::SaverRun run;
         run.script = {"wait 300", "control 1"};
-        vtest::RunResult result = run.Run({tail});
+        harness::RunResult result = run.Run({tail});
         EXPECT_EQ(result.status, 0) << "'" << tail << "': " << result.err;
         EXPECT_EQ(vtest::Section(run.ControlIniText(), kSection), vtest::DefaultSettings()) << "'" << tail << "'";
     }

@@ -36,8 +36,8 @@ TEST(DialogEventsTest, DialogsBoxesChecksAndEnablingAreLogged) {
     std::string path = std::string(VELKORA_SHOT_DIR) + "/events.log";
     std::filesystem::create_directories(VELKORA_SHOT_DIR);
     std::remove(path.c_str());
-    setenv("VELKORA_LOG", path.c_str(), 1);
-    dtest::Start({"wait 200", "control 203", "control 214", "wait 200", "key Enter", "wait 200", "key Escape"});
+    dtest::Start({"wait 200", "control 203", "control 214", "wait 200", "key Enter", "wait 200", "key Escape"}, 640, 480,
+                 path);
     EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, SettingProc), IDCANCEL);
     EXPECT_EQ(LoggedLines(path),
               (std::vector<std::string>{"dialog DLG_SCRNSAVECONFIGURE", "check 202 3", "enable 201 0", "check 203 1",

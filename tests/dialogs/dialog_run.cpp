@@ -5,7 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "display/platform_start.h"
+#include "headless_start.h"
+#include "kernel/resources.h"
 
 namespace dtest {
 
@@ -45,14 +46,16 @@ void OnCommand(HWND dlg, WPARAM id, LPARAM lParam) {
 
 }  // namespace
 
-void Start(const std::vector<std::string>& script, int width, int height) {
-    plat::HeadlessConfig config;
-    config.width = width;
-    config.height = height;
+void Start(const std::vector<std::string>& script, int width, int height, const std::string& eventLogPath) {
+    plat::StartSettings settings;
+    settings.headless.width = width;
+    settings.headless.height = height;
     std::ostringstream text;
     for (const std::string& line : script) text << line << "\n";
-    config.script = text.str();
-    plat::StartHeadless(config);
+    settings.headless.script = text.str();
+    settings.eventLogPath = eventLogPath;
+    vtest::StartHeadless(settings);
+    plat::RegisterResources(plat::ProgramResources());
 }
 
 std::string ShotPath(const std::string& name) {

@@ -9,9 +9,11 @@
 
 namespace dtest {
 
-// Brings the headless platform up on a small screen; the script's commands
-// (one an element) run on the virtual clock while the dialogs wait for input.
-void Start(const std::vector<std::string>& script, int width = 640, int height = 480);
+// Brings the headless platform up on a small screen with the program's
+// resources; the script's commands (one an element) run on the virtual clock
+// while the dialogs wait for input. Events go to eventLogPath when given.
+void Start(const std::vector<std::string>& script, int width = 640, int height = 480,
+           const std::string& eventLogPath = "");
 
 // A path for a screenshot that the tests leave for people to look at
 // (in the build tree, tests/dialogs/shots).

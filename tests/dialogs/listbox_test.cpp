@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "device/screen.h"
 #include "dialog_run.h"
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "user/dialog_box.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // without a display runs it: it writes what it shows, says where, and ends.
 #include <gtest/gtest.h>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "saver_run.h"
 
 namespace vtest {
@@ -25,7 +25,7 @@ TEST_P(DefaultRun, ShowsWhatTheProgramMakesAndEnds) {
     run.env["VELKORA_SCREENSHOT"] = run.Path("screen.png");
     std::vector<std::string> args;
     if (*GetParam().commandLine) args.push_back(GetParam().commandLine);
-    RunResult r = RunProgram(ProgramPath("velkora"), args, run.env);
+    harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora"), args, run.env);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "velkora: the screen is in " + run.Path("screen.png") + "\n");
     plat::RgbImage shot = run.Shot("screen");

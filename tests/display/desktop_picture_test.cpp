@@ -1,6 +1,7 @@
 // desktop_picture_test.cpp — the headless desktop on the screen: at the
 // top-left at its own size, black around it, cut where the screen ends.
-#include "display/headless/desktop_picture.h"
+#include "gdi/desktop_picture.h"
+#include "headless/desktop_picture.h"
 
 #include <gtest/gtest.h>
 

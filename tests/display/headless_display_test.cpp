@@ -1,6 +1,6 @@
 // headless_display_test.cpp — the virtual clock and the script as the
 // program's waits and polls meet them.
-#include "display/headless/headless_display.h"
+#include "headless/headless_device.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +11,36 @@ namespace {
 
 using Type = InputEvent::Type;
 
-HeadlessDisplay MakeDisplay(const std::string& script, uint32_t clockStart = 0) {
+HeadlessDevice MakeDisplay(const std::string& script, uint32_t clockStart = 0) {
     HeadlessConfig config;
     config.width = 64;
     config.height = 48;
     config.clockStart = clockStart;
-    std::vector<ScriptCommand> commands;
     std::string error;
-    EXPECT_TRUE(ParseScript(script, config.width, config.height, &commands, &error)) << error;
-    return HeadlessDisplay(config, std::move(commands), RgbImage{});
+    EXPECT_TRUE(ParseScript(script, config.width, config.height, &config.script, &error)) << error;
+    return HeadlessDevice(std::move(config));
 }
 
-std::vector<InputEvent> Wait(HeadlessDisplay& d, uint32_t deadline) {
+std::vector<InputEvent> Wait(HeadlessDevice& d, uint32_t deadline) {
     std::vector<InputEvent> events;
     d.WaitForInput(true, deadline, events);
     return events;
 }
 
-std::vector<InputEvent> WaitForever(HeadlessDisplay& d) {
+std::vector<InputEvent> WaitForever(HeadlessDevice& d) {
     std::vector<InputEvent> events;
     d.WaitForInput(false, 0, events);
     return events;
 }
 
-std::vector<InputEvent> Poll(HeadlessDisplay& d) {
+std::vector<InputEvent> Poll(HeadlessDevice& d) {
     std::vector<InputEvent> events;
     d.PollInput(events);
     return events;
 }
 
 TEST(HeadlessClock, StartsAtItsReadingAndMovesOnlyInWaits) {
-    HeadlessDisplay d = MakeDisplay("wait 1000; move 1 1", 500);
+    HeadlessDevice d = MakeDisplay("wait 1000; move 1 1", 500);
     EXPECT_EQ(d.Now(), 500u);
     EXPECT_TRUE(Poll(d).empty());
     EXPECT_EQ(d.Now(), 500u);
@@ -50,7 +49,7 @@ TEST(HeadlessClock, StartsAtItsReadingAndMovesOnlyInWaits) {
 }
 
 TEST(HeadlessClock, WaitStopsAtTheEarlierOfDeadlineAndScript) {
-    HeadlessDisplay d = MakeDisplay("wait 1000; move 1 2");
+    HeadlessDevice d = MakeDisplay("wait 1000; move 1 2");
     EXPECT_TRUE(Wait(d, 400).empty());
     EXPECT_EQ(d.Now(), 400u);
     std::vector<InputEvent> events = Wait(d, 5000);
@@ -64,13 +63,13 @@ TEST(HeadlessClock, WaitStopsAtTheEarlierOfDeadlineAndScript) {
 }
 
 TEST(HeadlessClock, PastDeadlineReturnsAtOnce) {
-    HeadlessDisplay d = MakeDisplay("wait 1000; move 1 1", 200);
+    HeadlessDevice d = MakeDisplay("wait 1000; move 1 1", 200);
     EXPECT_TRUE(Wait(d, 100).empty());
     EXPECT_EQ(d.Now(), 200u);
 }
 
 TEST(HeadlessClock, PollRunsDueCommandsButDoesNotAdvance) {
-    HeadlessDisplay d = MakeDisplay("move 3 3; wait 10; move 4 4");
+    HeadlessDevice d = MakeDisplay("move 3 3; wait 10; move 4 4");
     EXPECT_EQ(Poll(d).size(), 1u);
     // The second move waits until the program has waited and 10 ms have gone.
     EXPECT_TRUE(Poll(d).empty());
@@ -80,7 +79,7 @@ TEST(HeadlessClock, PollRunsDueCommandsButDoesNotAdvance) {
 
 // Each input command sees the program's answer to the one before.
 TEST(HeadlessClock, InputCommandIsTheLastRunUntilTheProgramWaits) {
-    HeadlessDisplay d = MakeDisplay("move 1 1; move 2 2; deactivate");
+    HeadlessDevice d = MakeDisplay("move 1 1; move 2 2; deactivate");
     EXPECT_EQ(Poll(d).size(), 1u);
     EXPECT_TRUE(Poll(d).empty());
     std::vector<InputEvent> second = WaitForever(d);
@@ -93,7 +92,7 @@ TEST(HeadlessClock, InputCommandIsTheLastRunUntilTheProgramWaits) {
 }
 
 TEST(HeadlessClock, ClickPressesAndReleasesWhereItMovesTheCursor) {
-    HeadlessDisplay d = MakeDisplay("click 7 8 right");
+    HeadlessDevice d = MakeDisplay("click 7 8 right");
     std::vector<InputEvent> events = Poll(d);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, Type::ButtonDown);
@@ -108,7 +107,7 @@ TEST(HeadlessClock, ClickPressesAndReleasesWhereItMovesTheCursor) {
 }
 
 TEST(HeadlessClock, KeysGoDownWithTheirCharacterAndUpWithout) {
-    HeadlessDisplay d = MakeDisplay("type aB");
+    HeadlessDevice d = MakeDisplay("type aB");
     std::vector<InputEvent> events = Poll(d);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].type, Type::KeyDown);
@@ -123,7 +122,7 @@ TEST(HeadlessClock, KeysGoDownWithTheirCharacterAndUpWithout) {
 }
 
 TEST(HeadlessClock, WrapsAroundWithTheTickCount) {
-    HeadlessDisplay d = MakeDisplay("wait 512; move 1 1", 0xFFFFFF00u);
+    HeadlessDevice d = MakeDisplay("wait 512; move 1 1", 0xFFFFFF00u);
     EXPECT_TRUE(Wait(d, 0x00000010u).empty());
     EXPECT_EQ(d.Now(), 0x00000010u);
     EXPECT_EQ(Wait(d, 0x00001000u).size(), 1u);
@@ -131,7 +130,7 @@ TEST(HeadlessClock, WrapsAroundWithTheTickCount) {
 }
 
 TEST(HeadlessClock, CursorStartsInTheMiddleAndItsVisibilityIsKept) {
-    HeadlessDisplay d = MakeDisplay("");
+    HeadlessDevice d = MakeDisplay("");
     EXPECT_EQ(d.CursorPos().x, 32);
     EXPECT_EQ(d.CursorPos().y, 24);
     EXPECT_TRUE(d.CursorVisible());
@@ -140,7 +139,7 @@ TEST(HeadlessClock, CursorStartsInTheMiddleAndItsVisibilityIsKept) {
 }
 
 TEST(HeadlessClockDeathTest, ProgramGetsSixtySecondsAfterTheScript) {
-    HeadlessDisplay d = MakeDisplay("wait 500");
+    HeadlessDevice d = MakeDisplay("wait 500");
     EXPECT_TRUE(Wait(d, 60500).empty());
     EXPECT_EQ(d.Now(), 60500u);
     EXPECT_EXIT(WaitForever(d), testing::ExitedWithCode(3),
@@ -148,7 +147,7 @@ TEST(HeadlessClockDeathTest, ProgramGetsSixtySecondsAfterTheScript) {
 }
 
 TEST(HeadlessClockDeathTest, ProgramWithoutScriptGetsSixtySecondsFromTheStart) {
-    HeadlessDisplay d = MakeDisplay("", 100);
+    HeadlessDevice d = MakeDisplay("", 100);
     EXPECT_EXIT(Wait(d, 100 + 70000), testing::ExitedWithCode(3), "did not end within 60 s");
 }
 

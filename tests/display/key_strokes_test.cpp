@@ -1,11 +1,11 @@
 // key_strokes_test.cpp — key names and typed characters as key events, and
 // the UTF-8 of script text as ISO 8859-1.
-#include "display/headless/key_strokes.h"
+#include "headless/key_strokes.h"
 
 #include <gtest/gtest.h>
 
-#include "display/headless/utf8_latin1.h"
 #include "escaped.h"
+#include "headless/utf8_latin1.h"
 #include "win16.h"
 
 namespace plat {

@@ -1,6 +1,6 @@
 // script_test.cpp — parsing the headless script: every command, the way
 // lines are counted, and the reasons a line is refused.
-#include "display/headless/script.h"
+#include "headless/script.h"
 
 #include <gtest/gtest.h>
 

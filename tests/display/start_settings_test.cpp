@@ -1,6 +1,6 @@
 // start_settings_test.cpp — the VELKORA_* environment: defaults, the back
 // end's choice, scripts given as files or inline.
-#include "display/start_settings.h"
+#include "start/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,12 @@ TEST_F(StartSettingsTest, Defaults) {
     EXPECT_EQ(s.backend, Backend::Headless);
     EXPECT_EQ(s.headless.width, 1024);
     EXPECT_EQ(s.headless.height, 768);
-    EXPECT_EQ(s.headless.format, PixelFormat::Bpp8);
-    EXPECT_EQ(s.headless.tickMs, 55u);
+    EXPECT_EQ(s.format, PixelFormat::Bpp8);
+    EXPECT_EQ(s.tickMs, 55u);
     EXPECT_EQ(s.headless.clockStart, 0u);
     EXPECT_TRUE(s.headless.desktopPath.empty());
-    EXPECT_FALSE(s.scriptGiven);
-    EXPECT_EQ(s.screenshotPath, "velkora-screen.png");
+    EXPECT_FALSE(s.headless.script);
+    EXPECT_EQ(s.headless.screenshotPath, "velkora-screen.png");
 }
 
 TEST_F(StartSettingsTest, DisplayChoosesX11OnlyWhenItIsBuilt) {
@@ -72,24 +72,45 @@ TEST_F(StartSettingsTest, ValuesAreTaken) {
     setenv("VELKORA_DESKTOP", "desk.bmp", 1);
     setenv("VELKORA_SCREENSHOT", "out/shot.png", 1);
     StartSettings s = Read();
-    EXPECT_EQ(s.headless.format, PixelFormat::Bpp24);
+    EXPECT_EQ(s.format, PixelFormat::Bpp24);
     EXPECT_EQ(s.headless.width, 16);
     EXPECT_EQ(s.headless.height, 8192);
-    EXPECT_EQ(s.headless.tickMs, 1000u);
+    EXPECT_EQ(s.tickMs, 1000u);
     EXPECT_EQ(s.headless.clockStart, 4294967295u);
     EXPECT_EQ(s.headless.desktopPath, "desk.bmp");
-    EXPECT_EQ(s.screenshotPath, "out/shot.png");
+    EXPECT_EQ(s.headless.screenshotPath, "out/shot.png");
+}
+
+TEST_F(StartSettingsTest, WindowsDirectoryIsChosenFromTheEnvironment) {
+    struct Row {
+        const char* windir;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } rows[] = {
+        {"/w/dir", "/x", "/h", "/w/dir"},
+        {nullptr, "/x", "/h", "/x/velkora"},
+        {"", "/x", "/h", "/x/velkora"},
+        {nullptr, nullptr, "/h", "/h/.config/velkora"},
+        {nullptr, "", "/h", "/h/.config/velkora"},
+    };
+    for (const Row& row : rows) {
+        auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+        set("VELKORA_WINDIR", row.windir);
+        set("XDG_CONFIG_HOME", row.xdg);
+        set("HOME", row.home);
+        EXPECT_EQ(Read().windowsDirectory, row.expected);
+    }
 }
 
 TEST_F(StartSettingsTest, ScriptIsAFileWhenOneIsThereElseCommands) {
     std::string path = TempFile("wait 5\nmove 1 1\n", "velkora-settings-script.txt");
     setenv("VELKORA_SCRIPT", path.c_str(), 1);
     StartSettings fromFile = Read();
-    EXPECT_TRUE(fromFile.scriptGiven);
-    EXPECT_EQ(fromFile.headless.script, "wait 5\nmove 1 1\n");
+    EXPECT_EQ(fromFile.headless.script.value_or(""), "wait 5\nmove 1 1\n");
 
     setenv("VELKORA_SCRIPT", "wait 5;move 1 1", 1);
-    EXPECT_EQ(Read().headless.script, "wait 5;move 1 1");
+    EXPECT_EQ(Read().headless.script.value_or(""), "wait 5;move 1 1");
 }
 
 TEST_F(StartSettingsTest, OversizedScriptFileIsRefused) {

@@ -8,7 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "saver_run.h"
 
 namespace vtest {
@@ -52,7 +52,7 @@ TEST_P(ScreenUnchanged, ShowsThePictureItAlwaysShowed) {
     run.env["VELKORA_COLORS"] = GetParam().colours;
     run.env["VELKORA_CLOCK_START"] = "4242";
     run.env["VELKORA_SCREENSHOT"] = run.Path("screen.png");
-    RunResult r = RunProgram(ProgramPath("velkora"), GetParam().args, run.env);
+    harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora"), GetParam().args, run.env);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Hex(PictureHash(run.Shot("screen"))), GetParam().expected);
 }
@@ -75,12 +75,12 @@ void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
 class RenderUnchanged : public testing::TestWithParam<RenderCase> {};
 
 TEST_P(RenderUnchanged, MakesThePictureItAlwaysMade) {
-    const std::string dir = MakeTempDir();
+    const std::string dir = harness::MakeTempDir();
     const std::string out = dir + "/" + GetParam().out;
     std::vector<std::string> args = GetParam().options;
     args.push_back(std::string(VELKORA_SOURCE_DIR) + "/docs/example-depth.png");
     args.push_back(out);
-    RunResult r = RunProgram(ProgramPath("velkora-render"), args, {});
+    harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora-render"), args, {});
     ASSERT_EQ(r.status, 0) << r.err;
     plat::RgbImage picture;
     std::string error;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "bmp_writer.h"
+#include "image/bmp_write.h"
 #include "saver_run.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_P(BitmapChangeTest, TheRepaintSaysSoOnceAndTheRunEnds) {
     vtest::SaverRun run;
     run.Screen(320, 200, 256);
     const std::string picture = run.Path("picture.bmp");
-    vtest::WriteFile(picture, vtest::Bmp8(64, 64, {{255, 0, 0}}, std::vector<uint8_t>(64 * 64, 0)));
+    harness::WriteFile(picture, plat::Bmp8(64, 64, {{255, 0, 0}}, std::vector<uint8_t>(64 * 64, 0)));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + picture + "\n");
     run.script = {"wait 1"};
     run.Screenshot("drawn");  // the first paint has read the file
@@ -46,7 +46,7 @@ TEST_P(BitmapChangeTest, TheRepaintSaysSoOnceAndTheRunEnds) {
             std::filesystem::resize_file(picture, static_cast<uintmax_t>(c.keptBytes));
         }
     });
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     changer.join();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(run.Events(), std::vector<std::string>{std::string("messagebox Problem!: ") + c.message});

@@ -49,7 +49,7 @@ TEST_P(ControlIniShapeTest, TheGateAsksForTheStoredPassword) {
     run.Screen(320, 200, 256);
     run.ControlIni(GetParam().text);
     run.script = {"wait 500", "key A", "wait 200", "type secret", "key Enter"};
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(run.Events(), (std::vector<std::string>{"dialog DLG_ENTERPASSWORD", "dialog DLG_ENTERPASSWORD closed 1"}));
 }

@@ -29,12 +29,12 @@ TEST(KilledRunTest, TheNextRunIsNotRefused) {
     run.Screenshot("up");  // written once the saver is up, before it is held there in real time
     run.script.push_back("sleep 60000");
     const std::string pidFile = run.Path("saver.pid");
-    vtest::RunResult killed;
+    harness::RunResult killed;
     // The shell's process id is the saver's: it execs it.
     std::thread saver([&] { killed = vtest::RunAfterPrelude(run, "echo $$ > " + pidFile, {"/s"}); });
     const std::string lock = run.Path("velkora.lock");
     bool up = Eventually([&] { return access(run.Path("up.png").c_str(), F_OK) == 0; }) && vtest::IsLockHeld(lock);
-    pid_t pid = static_cast<pid_t>(std::atol(vtest::ReadFile(pidFile).c_str()));
+    pid_t pid = static_cast<pid_t>(std::atol(harness::ReadFile(pidFile).c_str()));
     if (pid > 0) kill(pid, SIGKILL);
     saver.join();
     ASSERT_TRUE(up) << "the saver never came up holding its lock";
@@ -42,7 +42,7 @@ TEST(KilledRunTest, TheNextRunIsNotRefused) {
     ASSERT_EQ(access(lock.c_str(), F_OK), 0) << "the killed run's lock file is there";
 
     run.script = {"wait 500", "key A"};
-    vtest::RunResult next = run.Run({"/s"});
+    harness::RunResult next = run.Run({"/s"});
     EXPECT_EQ(next.status, 0) << next.err;  // a second instance would end with 1 at once
 }
 

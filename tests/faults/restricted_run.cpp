@@ -18,7 +18,7 @@ constexpr uid_t kNobody = 65534;
 void WriteScript(SaverRun& run) {
     std::string text;
     for (const std::string& line : run.script) text += line + "\n";
-    WriteFile(run.Path("script.txt"), text);
+    harness::WriteFile(run.Path("script.txt"), text);
     run.env["VELKORA_SCRIPT"] = run.Path("script.txt");
 }
 
@@ -26,25 +26,25 @@ bool HaveSetpriv() { return access("/usr/bin/setpriv", X_OK) == 0; }
 
 // Runs the saver as the last words of launcher (a program and its first
 // arguments), or by itself when launcher is empty.
-RunResult RunThrough(const SaverRun& run, std::vector<std::string> launcher, const std::vector<std::string>& args) {
-    launcher.push_back(ProgramPath("velkora"));
+harness::RunResult RunThrough(const SaverRun& run, std::vector<std::string> launcher, const std::vector<std::string>& args) {
+    launcher.push_back(harness::ProgramPath("velkora"));
     launcher.insert(launcher.end(), args.begin(), args.end());
     std::string program = launcher.front();
-    return RunProgram(program, std::vector<std::string>(launcher.begin() + 1, launcher.end()), run.env);
+    return harness::RunProgram(program, std::vector<std::string>(launcher.begin() + 1, launcher.end()), run.env);
 }
 
 }  // namespace
 
-RunResult RunAfterPrelude(SaverRun& run, const std::string& prelude, const std::vector<std::string>& args) {
+harness::RunResult RunAfterPrelude(SaverRun& run, const std::string& prelude, const std::vector<std::string>& args) {
     WriteScript(run);
     return RunThrough(run, {"/bin/sh", "-c", prelude + "\nexec \"$0\" \"$@\""}, args);
 }
 
-RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vector<std::string>& args, bool* possible) {
+harness::RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vector<std::string>& args, bool* possible) {
     const bool asRoot = geteuid() == 0;
     *possible = !asRoot || HaveSetpriv();
-    if (!*possible) return RunResult{};
-    std::string logDir = MakeTempDir();
+    if (!*possible) return harness::RunResult{};
+    std::string logDir = harness::MakeTempDir();
     chmod(logDir.c_str(), 0777);
     run.env["VELKORA_LOG"] = logDir + "/events.log";
     WriteScript(run);
@@ -55,12 +55,12 @@ RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vector<std::
         const std::string nobody = std::to_string(kNobody);
         launcher = {"/usr/bin/setpriv", "--reuid=" + nobody, "--regid=" + nobody, "--clear-groups", "--"};
     }
-    RunResult result = RunThrough(run, launcher, args);
+    harness::RunResult result = RunThrough(run, launcher, args);
     chmod(run.dir.c_str(), 0700);
     return result;
 }
 
-RunResult RunWithFileSizeLimit(SaverRun& run, long limitBytes, const std::vector<std::string>& args) {
+harness::RunResult RunWithFileSizeLimit(SaverRun& run, long limitBytes, const std::vector<std::string>& args) {
     return RunAfterPrelude(run, "trap '' XFSZ\nulimit -f " + std::to_string(limitBytes / 512), args);
 }
 

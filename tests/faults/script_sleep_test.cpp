@@ -13,7 +13,7 @@ TEST(ScriptSleepTest, PausesInRealTime) {
     run.Screen(320, 200, 256);
     run.script = {"wait 100", "sleep 300", "key A"};
     auto start = std::chrono::steady_clock::now();
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
@@ -23,7 +23,7 @@ TEST(ScriptSleepTest, BadLengthsStopTheRunNamingTheLine) {
         vtest::SaverRun run;
         run.Screen(320, 200, 256);
         run.script = {"wait 100", line};
-        vtest::RunResult result = run.Run({"/s"});
+        harness::RunResult result = run.Run({"/s"});
         EXPECT_EQ(result.status, 2) << line;
         EXPECT_NE(result.err.find("script line 2: sleep needs a number of milliseconds from 0 to 60000"),
                   std::string::npos)

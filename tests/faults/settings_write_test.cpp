@@ -30,13 +30,13 @@ TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectoryLeavesTheFileAsItWas) {
     vtest::SaverRun run = ConfiguredRun();
     run.script = {"wait 300", "control 207", "control 1"};  // Reverse off, then OK
     bool possible = false;
-    vtest::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/c"}, &possible);
+    harness::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/c"}, &possible);
     if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find(kUnguarded), std::string::npos) << result.err;
     EXPECT_EQ(run.ControlIniText(), StoredSettings());
     EXPECT_EQ(vtest::DirectoryNames(run.dir), (std::vector<std::string>{"CONTROL.INI", "script.txt"}));
-    EXPECT_NE(vtest::ReadFile(run.env["VELKORA_LOG"]).find("dialog DLG_SCRNSAVECONFIGURE"), std::string::npos);
+    EXPECT_NE(harness::ReadFile(run.env["VELKORA_LOG"]).find("dialog DLG_SCRNSAVECONFIGURE"), std::string::npos);
 }
 
 // A lock file that an earlier run made is locked all the same; without one
@@ -44,10 +44,10 @@ TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectoryLeavesTheFileAsItWas) {
 TEST(SettingsWriteTest, SaverRunsInAReadOnlyWindowsDirectory) {
     for (bool earlierLock : {false, true}) {
         vtest::SaverRun run = ConfiguredRun();
-        if (earlierLock) vtest::WriteFile(run.Path("velkora.lock"), "");
+        if (earlierLock) harness::WriteFile(run.Path("velkora.lock"), "");
         run.script = {"wait 2000", "key A"};
         bool possible = false;
-        vtest::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/s"}, &possible);
+        harness::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/s"}, &possible);
         if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err.find(kUnguarded) == std::string::npos, earlierLock) << result.err;
@@ -58,7 +58,7 @@ TEST(SettingsWriteTest, SaverRunsInAReadOnlyWindowsDirectory) {
 TEST(SettingsWriteTest, OkOnAFullDiskLeavesTheFileWholeAndNoTemporaryBehind) {
     vtest::SaverRun run = ConfiguredRun();
     run.script = {"wait 300", "control 207", "control 1"};
-    vtest::RunResult result = vtest::RunWithFileSizeLimit(run, 512, {"/c"});
+    harness::RunResult result = vtest::RunWithFileSizeLimit(run, 512, {"/c"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(run.ControlIniText(), StoredSettings());
     for (const std::string& name : vtest::DirectoryNames(run.dir)) {

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bitmap_loader.h"
-#include "display/platform_start.h"
 #include "fuzz_input.h"
-#include "gdi/bmp_file.h"
 #include "gdi/system_palette.h"
 #include "globals.h"
+#include "headless_start.h"
+#include "image/bmp_file.h"
 #include "settings.h"
 
 namespace {
@@ -58,11 +58,11 @@ void UseScreen(plat::PixelFormat format) {
     static plat::PixelFormat current = plat::PixelFormat::Bpp8;
     if (started && format == current) return;
     plat::SystemPalette::Instance().Reset();
-    plat::HeadlessConfig config;
-    config.width = kScreenWidth;
-    config.height = kScreenHeight;
-    config.format = format;
-    plat::StartHeadless(config);
+    plat::StartSettings settings;
+    settings.format = format;
+    settings.headless.width = kScreenWidth;
+    settings.headless.height = kScreenHeight;
+    vtest::StartHeadless(settings);
     current = format;
     if (started) return;
     started = true;

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "display/platform_start.h"
 #include "gdi/gdi_internal.h"
+#include "headless_start.h"
 #include "kernel/memory_blocks.h"
 #include "win16.h"
 
@@ -15,10 +15,10 @@ namespace {
 // that address for memory of its caller's own, believed biSizeImage, and read
 // on past the block.
 TEST(FuzzFindingTest, BitsAtTheEndOfTheirBlockAreEmpty) {
-    plat::HeadlessConfig config;
-    config.width = 16;
-    config.height = 8;
-    plat::StartHeadless(config);
+    plat::StartSettings settings;
+    settings.headless.width = 16;
+    settings.headless.height = 8;
+    vtest::StartHeadless(settings);
 
     constexpr size_t kInfoSize = sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD);
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, kInfoSize);

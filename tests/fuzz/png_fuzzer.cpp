@@ -6,7 +6,7 @@
 #include <zlib.h>
 
 #include "fuzz_input.h"
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "fuzz_input.h"
 #include "kernel/profile_text.h"
+#include "kernel/windows_directory.h"
 #include "win16.h"
 
 namespace {
@@ -75,8 +76,11 @@ void CheckRemovals(int write, const std::string& section, const std::string& key
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = setenv("VELKORA_WINDIR", vfuzz::ScratchDirectory().c_str(), 1) == 0;
-    vfuzz::Require(ready, "the Windows directory is set");
+    static const bool ready = [] {
+        plat::SetWindowsDirectory(vfuzz::ScratchDirectory());
+        return true;
+    }();
+    (void)ready;
     vfuzz::FuzzInput input(data, size);
     const uint8_t flags = input.Byte();
     const std::string section = input.Text(), key = input.Text(), value = input.Text(), text = input.Rest();

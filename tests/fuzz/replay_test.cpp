@@ -35,7 +35,7 @@ std::string CaseName(const testing::TestParamInfo<std::string>& info) {
 class FuzzReplayTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzReplayTest, RunsCleanly) {
-    std::string bytes = vtest::ReadFile(GetParam());
+    std::string bytes = harness::ReadFile(GetParam());
     EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
 }
 

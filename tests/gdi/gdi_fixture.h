@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
+#include "device/device.h"
 #include "gdi/gdi_internal.h"
 #include "gdi/system_palette.h"
 #include "win16.h"
 
 namespace gditest {
 
-class RecordingDisplay : public plat::Display {
+class RecordingDevice : public plat::Device {
 public:
-    explicit RecordingDisplay(std::vector<RECT>* presented) : presented_(presented) {}
+    explicit RecordingDevice(std::vector<RECT>* presented) : presented_(presented) {}
     int Width() const override { return plat::Screen().Width(); }
     int Height() const override { return plat::Screen().Height(); }
     plat::PixelFormat Format() const override { return plat::Screen().Format(); }
-    void CaptureDesktop(plat::Surface&) override {}
+    plat::RgbImage CaptureDesktop() override { return {}; }
     void Present(const RECT& changed) override { presented_->push_back(changed); }
     uint32_t Now() override { return 0; }
     void WaitForInput(bool, uint32_t, std::vector<plat::InputEvent>&) override {}
@@ -44,13 +44,13 @@ public:
     Screen(int width, int height, plat::PixelFormat format) {
         plat::SystemPalette::Instance().Reset();
         plat::CreateScreen(width, height, format);
-        plat::SetDisplay(std::make_unique<RecordingDisplay>(&presented));
+        plat::SetDevice(std::make_unique<RecordingDevice>(&presented));
         hdc = plat::CreateWindowDC(0, POINT{0, 0},
                                    {RECT{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)}});
     }
     ~Screen() {
         plat::DestroyWindowDC(hdc);
-        plat::SetDisplay(nullptr);
+        plat::SetDevice(nullptr);
     }
 
     plat::Surface& Pixels() { return plat::Screen(); }

@@ -47,10 +47,10 @@ TEST(ScreenChanges, ScatteredPixelsAreAllPresented) {
 
 TEST(ScreenChanges, NeedNoDisplayToBeForgotten) {
     gditest::Screen screen(10, 10, PixelFormat::Bpp8);
-    plat::SetDisplay(nullptr);
+    plat::SetDevice(nullptr);
     plat::ScreenChanged(RECT{0, 0, 5, 5});
     plat::FlushScreenChanges();
-    plat::SetDisplay(std::make_unique<gditest::RecordingDisplay>(&screen.presented));
+    plat::SetDevice(std::make_unique<gditest::RecordingDevice>(&screen.presented));
     EXPECT_TRUE(screen.Flush().empty());
 }
 

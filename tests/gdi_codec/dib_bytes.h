@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/dib_codec.h"
+#include "device/surface.h"
+#include "image/dib_codec.h"
 #include "win16/gdi.h"
 
 namespace gdi_test {

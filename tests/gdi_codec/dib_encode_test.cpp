@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dib_bytes.h"
-#include "gdi/dib_codec.h"
+#include "gdi/dib_pixels.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
 

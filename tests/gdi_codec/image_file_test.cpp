@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "dib_bytes.h"
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "png_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "png_fixture.h"
 
 namespace {

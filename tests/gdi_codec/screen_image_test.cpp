@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
+#include "device/screen.h"
 #include "dib_bytes.h"
 #include "gdi/gdi_internal.h"
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace {
 

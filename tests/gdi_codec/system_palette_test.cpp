@@ -2,7 +2,7 @@
 // realization of logical palettes.
 #include <gtest/gtest.h>
 
-#include "gdi/surface.h"
+#include "device/surface.h"
 #include "gdi/system_palette.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // test_resources.cpp — resources for the LoadBitmap and icon tests.
 #include "test_resources.h"
 
+#include <span>
 #include <vector>
 
 #include "dib_bytes.h"
@@ -38,7 +39,7 @@ std::vector<uint8_t> CutShort(std::vector<uint8_t> file) {
     return file;
 }
 
-const plat::Resource* Table(size_t* count) {
+std::span<const plat::Resource> Table() {
     static const std::vector<uint8_t> files[] = {
         SmallBitmap(), Tile(), BmpFile(MakeDib(2, 1, 8, BI_RLE8, 256, {1, 7, 0, 1})), {'B', 'M'}, Icon(),
         CutShort(Icon())};
@@ -50,7 +51,6 @@ const plat::Resource* Table(size_t* count) {
         {plat::ResourceType::Icon, "ID_TEST", -1, files[4].data(), files[4].size()},
         {plat::ResourceType::Icon, "ID_BROKEN", -1, files[5].data(), files[5].size()},
     };
-    *count = sizeof table / sizeof table[0];
     return table;
 }
 
@@ -58,9 +58,7 @@ const plat::Resource* Table(size_t* count) {
 
 void RegisterTestResources() {
     static bool registered = [] {
-        size_t count = 0;
-        const plat::Resource* table = Table(&count);
-        plat::RegisterResources(table, count);
+        plat::RegisterResources(Table());
         return true;
     }();
     (void)registered;

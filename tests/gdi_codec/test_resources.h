@@ -2,7 +2,7 @@
 // icon tests, registered once per process.
 #pragma once
 
-#include "gdi/surface.h"
+#include "device/surface.h"
 
 namespace gdi_test {
 

@@ -2,6 +2,7 @@
 // the program.
 #include <gtest/gtest.h>
 
+#include "kernel/resources.h"
 #include "user/help_document.h"
 
 namespace {
@@ -42,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TopicCase>& info) { return info.param.label; });
 
 TEST(HelpDocumentTest, BuiltInDocumentsAreFoundWithoutRegardToCase) {
+    plat::RegisterResources(plat::ProgramResources());
     std::optional<plat::HelpDocument> help = plat::LoadHelpDocument("control.hlp");
     ASSERT_TRUE(help);
     EXPECT_EQ(help->name, "CONTROL.HLP");

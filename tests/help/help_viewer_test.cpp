@@ -30,7 +30,7 @@ struct HelpRun {
         run.script.insert(run.script.end(), {"key Space", "wait 200"});
         run.Screenshot("open");
         run.script.insert(run.script.end(), actions.begin(), actions.end());
-        vtest::RunResult result = run.Run(args, "commdlg-app");
+        harness::RunResult result = run.Run(args, "commdlg-app");
         EXPECT_EQ(result.status, 0) << result.err;
         out = result.out;
     }

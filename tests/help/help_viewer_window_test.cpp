@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "display/platform_start.h"
+#include "headless_start.h"
 #include "kernel/live_handles.h"
+#include "kernel/resources.h"
 #include "user/help_viewer_window.h"
 #include "user/window_internal.h"
 #include "win16.h"
@@ -17,10 +18,8 @@ namespace {
 class HelpViewerWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        plat::HeadlessConfig config;
-        config.width = 1024;
-        config.height = 768;
-        plat::StartHeadless(config);
+        vtest::StartHeadless();
+        plat::RegisterResources(plat::ProgramResources());
         WNDCLASS wc{};
         wc.lpfnWndProc = DefWindowProc;
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));

@@ -19,9 +19,9 @@ std::string Pattern(size_t size) {
 
 // The bitmap loader's way: length by seeking to the end, then one read.
 TEST(FilesTest, ReadsMoreThan64KbInOneCall) {
-    const std::string path = vtest::MakeTempDir() + "/big.bmp";
+    const std::string path = harness::MakeTempDir() + "/big.bmp";
     const std::string content = Pattern(300000);
-    vtest::WriteFile(path, content);
+    harness::WriteFile(path, content);
     HFILE h = _lopen(path.c_str(), OF_READ);
     ASSERT_GT(h, 0);
     LONG size = _llseek(h, 0, FILE_END);
@@ -39,8 +39,8 @@ TEST(FilesTest, ReadsMoreThan64KbInOneCall) {
 }
 
 TEST(FilesTest, SeekFromEveryOriginAndShortReadsAtTheEnd) {
-    const std::string path = vtest::MakeTempDir() + "/ten";
-    vtest::WriteFile(path, "0123456789");
+    const std::string path = harness::MakeTempDir() + "/ten";
+    harness::WriteFile(path, "0123456789");
     HFILE h = _lopen(path.c_str(), OF_READ | OF_SHARE_DENY_NONE);
     ASSERT_GT(h, 0);
     char buf[16] = {};
@@ -59,8 +59,8 @@ TEST(FilesTest, SeekFromEveryOriginAndShortReadsAtTheEnd) {
 
 // A count larger than the block the buffer lies in would write past it.
 TEST(FilesTest, AReadBeyondThePlatformBlockIsRefused) {
-    const std::string path = vtest::MakeTempDir() + "/f";
-    vtest::WriteFile(path, Pattern(1000));
+    const std::string path = harness::MakeTempDir() + "/f";
+    harness::WriteFile(path, Pattern(1000));
     HFILE h = _lopen(path.c_str(), OF_READ);
     HLOCAL block = LocalAlloc(LMEM_FIXED, 100);
     char* p = LocalLock(block);
@@ -71,21 +71,21 @@ TEST(FilesTest, AReadBeyondThePlatformBlockIsRefused) {
 }
 
 TEST(FilesTest, WhatCannotBeOpenedGivesHfileError) {
-    const std::string dir = vtest::MakeTempDir();
+    const std::string dir = harness::MakeTempDir();
     ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);  // would block a plain open
     for (const std::string& path : {dir + "/missing.bmp", dir, dir + "/fifo", std::string()}) {
         EXPECT_EQ(_lopen(path.c_str(), OF_READ), HFILE_ERROR) << path;
     }
     EXPECT_EQ(_lopen(nullptr, OF_READ), HFILE_ERROR);
-    vtest::WriteFile(dir + "/f", "x");
+    harness::WriteFile(dir + "/f", "x");
     EXPECT_EQ(_lopen((dir + "/f").c_str(), 3), HFILE_ERROR);  // no such access mode
 }
 
 TEST(FilesTest, WriteAndReadWriteOpensDoNotCreate) {
-    const std::string dir = vtest::MakeTempDir();
+    const std::string dir = harness::MakeTempDir();
     EXPECT_EQ(_lopen((dir + "/new").c_str(), OF_WRITE), HFILE_ERROR);
     EXPECT_FALSE(std::filesystem::exists(dir + "/new"));
-    vtest::WriteFile(dir + "/old", "abc");
+    harness::WriteFile(dir + "/old", "abc");
     for (int16_t mode : {OF_WRITE, OF_READWRITE}) {
         HFILE h = _lopen((dir + "/old").c_str(), mode);
         EXPECT_GT(h, 0) << mode;
@@ -95,8 +95,8 @@ TEST(FilesTest, WriteAndReadWriteOpensDoNotCreate) {
 }
 
 TEST(FilesTest, ClosedAndMadeUpHandlesAreRefused) {
-    const std::string path = vtest::MakeTempDir() + "/f";
-    vtest::WriteFile(path, "abc");
+    const std::string path = harness::MakeTempDir() + "/f";
+    harness::WriteFile(path, "abc");
     HFILE h = _lopen(path.c_str(), OF_READ);
     ASSERT_GT(h, 0);
     EXPECT_NE(plat::LiveHandleReport().find("files=1"), std::string::npos);

@@ -10,6 +10,7 @@
 
 #include "kernel/instance.h"
 #include "kernel/live_handles.h"
+#include "kernel/windows_directory.h"
 #include "kernel_test_dir.h"
 #include "win16.h"
 
@@ -68,7 +69,7 @@ TEST(InstanceTest, AKilledHolderLeavesTheLockFree) {
 TEST(InstanceTest, AnUnusableWindowsDirectoryIsReported) {
     const std::string file = ktest::UseTempWindowsDir() + "/plain";
     ASSERT_EQ(close(creat(file.c_str(), 0600)), 0);
-    setenv("VELKORA_WINDIR", (file + "/sub").c_str(), 1);
+    plat::SetWindowsDirectory((file + "/sub").c_str());
     HINSTANCE h = 1, prev = 1;
     EXPECT_FALSE(plat::StartInstance(&h, &prev));
     EXPECT_EQ(h, 0);

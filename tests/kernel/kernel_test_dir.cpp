@@ -1,4 +1,5 @@
 // kernel_test_dir.cpp — temp Windows directories and child processes.
+#include "kernel/windows_directory.h"
 #include "kernel_test_dir.h"
 
 #include <cstdlib>
@@ -21,8 +22,8 @@ bool DropCapabilities() {
 }  // namespace
 
 std::string UseTempWindowsDir() {
-    std::string dir = vtest::MakeTempDir();
-    setenv("VELKORA_WINDIR", dir.c_str(), 1);
+    std::string dir = harness::MakeTempDir();
+    plat::SetWindowsDirectory(dir.c_str());
     return dir;
 }
 

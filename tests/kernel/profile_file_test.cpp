@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kernel/windows_directory.h"
 #include "kernel_test_dir.h"
 #include "run_program.h"
 #include "win16.h"
@@ -36,8 +37,8 @@ std::vector<std::string> Names(const std::string& dir) {
 }
 
 TEST(ProfileFileTest, NewDirectoryIs0700AndNewFile0600) {
-    const std::string windir = vtest::MakeTempDir() + "/config/velkora";
-    setenv("VELKORA_WINDIR", windir.c_str(), 1);
+    const std::string windir = harness::MakeTempDir() + "/config/velkora";
+    plat::SetWindowsDirectory(windir.c_str());
     umask(022);
     ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "X", kIni));
     EXPECT_EQ(ModeOf(windir), 0700u);
@@ -48,7 +49,7 @@ TEST(ProfileFileTest, NewDirectoryIs0700AndNewFile0600) {
 TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
     const std::string dir = ktest::UseTempWindowsDir();
     const std::string path = dir + "/" + kIni;
-    vtest::WriteFile(path, kOld);
+    harness::WriteFile(path, kOld);
     chmod(path.c_str(), 0640);
     ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
     EXPECT_EQ(ModeOf(path), 0640u);
@@ -57,12 +58,12 @@ TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
 
 TEST(ProfileFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
     const std::string dir = ktest::UseTempWindowsDir();
-    const std::string real = vtest::MakeTempDir() + "/real.ini";
-    vtest::WriteFile(real, kOld);
+    const std::string real = harness::MakeTempDir() + "/real.ini";
+    harness::WriteFile(real, kOld);
     fs::create_symlink(real, dir + "/" + kIni);
     ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
     EXPECT_TRUE(fs::is_symlink(dir + "/" + kIni));
-    EXPECT_EQ(vtest::ReadFile(real), "; mine\n[ScreenSaver]\nPassword=NEW\n");
+    EXPECT_EQ(harness::ReadFile(real), "; mine\n[ScreenSaver]\nPassword=NEW\n");
 }
 
 // A write that cannot be made returns FALSE and leaves the old file whole,
@@ -73,7 +74,7 @@ protected:
     void SetUp() override {
         dir = ktest::UseTempWindowsDir();
         path = dir + "/" + kIni;
-        vtest::WriteFile(path, kOld);
+        harness::WriteFile(path, kOld);
     }
 
     // before runs in the child first; a non-zero result of it fails the test.
@@ -89,7 +90,7 @@ protected:
     // Once the test has undone its obstacle, so that the file can be read.
     void ExpectOldFileWhole() {
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(vtest::ReadFile(path), kOld);
+        EXPECT_EQ(harness::ReadFile(path), kOld);
         EXPECT_EQ(Names(dir), std::vector<std::string>{kIni});
     }
 
@@ -144,7 +145,7 @@ TEST(ProfileFileTest, NotARegularFileReadsAsDefaultsAndIsNotReplaced) {
 
 TEST(ProfileFileTest, AProfileInAMissingDirectoryIsNotCreated) {
     ktest::UseTempWindowsDir();
-    const std::string path = vtest::MakeTempDir() + "/missing/own.ini";
+    const std::string path = harness::MakeTempDir() + "/missing/own.ini";
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", path.c_str()));
     EXPECT_FALSE(fs::exists(path));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "kernel/windows_directory.h"
 #include "kernel_test_dir.h"
 #include "run_program.h"
 #include "win16.h"
@@ -77,7 +78,7 @@ TEST(ProfileReadTest, TableOfCases) {
     const std::string dir = ktest::UseTempWindowsDir();
     for (const ReadRow& row : kReadRows) {
         SCOPED_TRACE(row.name);
-        vtest::WriteFile(dir + "/" + kIni, row.file);
+        harness::WriteFile(dir + "/" + kIni, row.file);
         char buf[200];
         int16_t n = GetPrivateProfileString(row.section, row.key, kTextDefault, buf, sizeof buf, kIni);
         EXPECT_EQ(std::string(buf), row.text);
@@ -99,8 +100,8 @@ TEST(ProfileReadTest, MissingFileGivesDefaults) {
 
 TEST(ProfileReadTest, ANameWithADirectoryIsUsedAsGiven) {
     ktest::UseTempWindowsDir();
-    std::string other = vtest::MakeTempDir() + "/own.ini";
-    vtest::WriteFile(other, "[S]\nK=11\n");
+    std::string other = harness::MakeTempDir() + "/own.ini";
+    harness::WriteFile(other, "[S]\nK=11\n");
     EXPECT_EQ(GetPrivateProfileInt("S", "K", 0, other.c_str()), 11u);
     EXPECT_EQ(GetPrivateProfileInt("S", "K", 0, "own.ini"), 0u);
 }
@@ -121,7 +122,7 @@ TEST(ProfileBoundTest, ValueAndDefaultStayInsideTheBuffer) {
     const std::string dir = ktest::UseTempWindowsDir();
     for (const BoundRow& row : kBoundRows) {
         SCOPED_TRACE(std::string(row.value) + " bound " + std::to_string(row.bound));
-        vtest::WriteFile(dir + "/" + kIni, std::string("[S]\nK=") + row.value + "\n");
+        harness::WriteFile(dir + "/" + kIni, std::string("[S]\nK=") + row.value + "\n");
         for (const char* key : {"K", "Missing"}) {
             char buf[32];
             std::memset(buf, 0x5A, sizeof buf);
@@ -135,7 +136,7 @@ TEST(ProfileBoundTest, ValueAndDefaultStayInsideTheBuffer) {
 
 TEST(ProfileBoundTest, NoBufferOrNoRoomWritesNothing) {
     const std::string dir = ktest::UseTempWindowsDir();
-    vtest::WriteFile(dir + "/" + kIni, "[S]\nK=v\n");
+    harness::WriteFile(dir + "/" + kIni, "[S]\nK=v\n");
     char buf[4] = {'x', 'x', 'x', 'x'};
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", buf, 0, kIni), 0);
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", buf, -5, kIni), 0);
@@ -146,7 +147,7 @@ TEST(ProfileBoundTest, NoBufferOrNoRoomWritesNothing) {
 // The password as the gate reads it: bound 21, at most 20 characters.
 TEST(ProfileBoundTest, PasswordReadWithItsBound) {
     const std::string dir = ktest::UseTempWindowsDir();
-    vtest::WriteFile(dir + "/" + kIni, "[ScreenSaver]\nPassword=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n");
+    harness::WriteFile(dir + "/" + kIni, "[ScreenSaver]\nPassword=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n");
     char szPassword[21];
     EXPECT_EQ(GetPrivateProfileString("ScreenSaver", "Password", "", szPassword, sizeof szPassword, kIni), 20);
     EXPECT_STREQ(szPassword, "ABCDEFGHIJKLMNOPQRST");
@@ -154,7 +155,7 @@ TEST(ProfileBoundTest, PasswordReadWithItsBound) {
 
 TEST(ProfileKeyListTest, NullKeyListsTheKeysOnceEach) {
     const std::string dir = ktest::UseTempWindowsDir();
-    vtest::WriteFile(dir + "/" + kIni, "[S]\nAlpha=1\n;Hidden=2\nbeta=2\nALPHA=3\n\n[T]\nGamma=1\n");
+    harness::WriteFile(dir + "/" + kIni, "[S]\nAlpha=1\n;Hidden=2\nbeta=2\nALPHA=3\n\n[T]\nGamma=1\n");
     char buf[32];
     std::memset(buf, 0x5A, sizeof buf);
     EXPECT_EQ(GetPrivateProfileString("S", nullptr, "", buf, sizeof buf, kIni), 11);
@@ -164,7 +165,7 @@ TEST(ProfileKeyListTest, NullKeyListsTheKeysOnceEach) {
 
 TEST(ProfileKeyListTest, ATooSmallBufferEndsInTwoNuls) {
     const std::string dir = ktest::UseTempWindowsDir();
-    vtest::WriteFile(dir + "/" + kIni, "[S]\nAlpha=1\nbeta=2\n");
+    harness::WriteFile(dir + "/" + kIni, "[S]\nAlpha=1\nbeta=2\n");
     char buf[16];
     std::memset(buf, 0x5A, sizeof buf);
     EXPECT_EQ(GetPrivateProfileString("S", nullptr, "", buf, 9, kIni), 7);
@@ -174,32 +175,8 @@ TEST(ProfileKeyListTest, ATooSmallBufferEndsInTwoNuls) {
     EXPECT_EQ(buf[0], '\0');
 }
 
-TEST(WindowsDirectoryTest, ChosenFromTheEnvironment) {
-    struct Row {
-        const char* windir;
-        const char* xdg;
-        const char* home;
-        const char* expected;
-    } rows[] = {
-        {"/w/dir", "/x", "/h", "/w/dir"},
-        {nullptr, "/x", "/h", "/x/velkora"},
-        {"", "/x", "/h", "/x/velkora"},
-        {nullptr, nullptr, "/h", "/h/.config/velkora"},
-        {nullptr, "", "/h", "/h/.config/velkora"},
-    };
-    for (const Row& row : rows) {
-        auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
-        set("VELKORA_WINDIR", row.windir);
-        set("XDG_CONFIG_HOME", row.xdg);
-        set("HOME", row.home);
-        char buf[64];
-        EXPECT_EQ(GetWindowsDirectory(buf, sizeof buf), std::strlen(row.expected));
-        EXPECT_STREQ(buf, row.expected);
-    }
-}
-
 TEST(WindowsDirectoryTest, ASmallBufferGetsTheSizeNeeded) {
-    setenv("VELKORA_WINDIR", "/some/where", 1);
+    plat::SetWindowsDirectory("/some/where");
     char buf[8];
     std::memset(buf, 0x5A, sizeof buf);
     EXPECT_EQ(GetWindowsDirectory(buf, 5), 12);

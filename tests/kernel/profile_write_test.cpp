@@ -69,9 +69,9 @@ TEST(ProfileWriteTest, TableOfCases) {
     for (const WriteRow& row : kWriteRows) {
         SCOPED_TRACE(row.name);
         std::remove(path.c_str());
-        if (row.exists) vtest::WriteFile(path, row.before);
+        if (row.exists) harness::WriteFile(path, row.before);
         for (const Write& w : row.writes) EXPECT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, kIni));
-        EXPECT_EQ(vtest::ReadFile(path), row.after);
+        EXPECT_EQ(harness::ReadFile(path), row.after);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(ProfileWriteTest, EntriesThatWouldBreakTheFileAreRefused) {
     const std::string dir = ktest::UseTempWindowsDir();
     const std::string path = dir + "/" + kIni;
     const std::string before = "[S]\nA=1\n";
-    vtest::WriteFile(path, before);
+    harness::WriteFile(path, before);
     const Write refused[] = {
         {"S", "K", "x\nPassword=EVIL"}, {"S", "K", "x\ry"}, {"S", "K=", "v"},  {"S", "K\n", "v"},
         {"S", ";K", "v"},               {"S", "[K", "v"},   {"S", "  ", "v"},  {"S]", "K", "v"},
@@ -99,7 +99,7 @@ TEST(ProfileWriteTest, EntriesThatWouldBreakTheFileAreRefused) {
     }
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", nullptr));
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", ""));
-    EXPECT_EQ(vtest::ReadFile(path), before);
+    EXPECT_EQ(harness::ReadFile(path), before);
 }
 
 // The store's own round trip: what is written is read back, through the

@@ -36,13 +36,13 @@ std::vector<std::string> OneAfterTheOther() {
 }
 
 struct Timed {
-    vtest::RunResult result;
+    harness::RunResult result;
     double seconds;
 };
 
 Timed RunTimed(vtest::SaverRun& run) {
     auto start = std::chrono::steady_clock::now();
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     return {result, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 

@@ -9,8 +9,9 @@
 
 #include <cstdlib>
 
-#include "bmp_writer.h"
 #include "handle_report.h"
+#include "image/bmp_write.h"
+#include "pictures.h"
 #include "saver_run.h"
 
 // g++ says it builds with AddressSanitizer one way, clang++ another.
@@ -47,7 +48,7 @@ void WaitThroughRepaint(std::vector<std::string>& script, uint64_t& now, long re
 }
 
 struct LongRun {
-    vtest::RunResult result;
+    harness::RunResult result;
     long peakKb;  // the largest child so far, this one included
 };
 
@@ -55,7 +56,7 @@ struct LongRun {
 LongRun RunFor(long repaints) {
     vtest::SaverRun run;
     run.Screen(320, 200, 256);
-    vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp24(vtest::SolidImage(64, 64, {255, 255, 255})));
+    harness::WriteFile(run.Path("picture.bmp"), plat::Bmp24(vtest::SolidImage(64, 64, {255, 255, 255})));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.env["VELKORA_HANDLE_REPORT"] = "1";
 #if defined(VELKORA_UNDER_ASAN)

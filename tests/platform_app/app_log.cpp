@@ -10,16 +10,16 @@ AppRun::AppRun() {
     env["PLATFORM_APP_LOG"] = Path("app.log");
 }
 
-RunResult AppRun::Run(const std::vector<std::string>& args) { return SaverRun::Run(args, "platform-app"); }
+harness::RunResult AppRun::Run(const std::vector<std::string>& args) { return SaverRun::Run(args, "platform-app"); }
 
-RunResult AppRun::RunWithDefaultScript(const std::vector<std::string>& args) {
+harness::RunResult AppRun::RunWithDefaultScript(const std::vector<std::string>& args) {
     env.erase("VELKORA_SCRIPT");
-    return RunProgram(ProgramPath("platform-app"), args, env);
+    return harness::RunProgram(harness::ProgramPath("platform-app"), args, env);
 }
 
 std::vector<AppLogLine> AppRun::Log() const {
     std::vector<AppLogLine> log;
-    std::istringstream in(ReadFile(Path("app.log")));
+    std::istringstream in(harness::ReadFile(Path("app.log")));
     for (std::string line; std::getline(in, line);) {
         size_t blank = line.find(' ');
         AppLogLine entry;

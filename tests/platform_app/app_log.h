@@ -22,9 +22,9 @@ struct AppLogLine {
 class AppRun : public SaverRun {
 public:
     AppRun();
-    RunResult Run(const std::vector<std::string>& args = {});
+    harness::RunResult Run(const std::vector<std::string>& args = {});
     // The run without a script of its own: the headless default.
-    RunResult RunWithDefaultScript(const std::vector<std::string>& args);
+    harness::RunResult RunWithDefaultScript(const std::vector<std::string>& args);
     std::vector<AppLogLine> Log() const;
 };
 

@@ -19,7 +19,7 @@ size_t IndexOf(const std::vector<AppLogLine>& log, const std::string& message, s
 TEST(MessageLoop, CreatesActivatesPaintsAndEndsOnAMouseMoveWithItsCode) {
     AppRun run;
     run.script = {"wait 300", "move 10 10"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 7) << r.err;
     std::vector<AppLogLine> log = run.Log();
     ASSERT_FALSE(log.empty());
@@ -61,7 +61,7 @@ TEST_P(TimerTicks, OneTimerMessageATick) {
     if (*c.tickMs) run.env["VELKORA_TICK_MS"] = c.tickMs;
     if (*c.clockStart) run.env["VELKORA_CLOCK_START"] = c.clockStart;
     run.script = {"wait " + std::to_string(10 * c.tick + c.tick / 2), "move 1 1"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 7) << r.err;
     std::vector<AppLogLine> log = run.Log();
     ASSERT_FALSE(log.empty());
@@ -114,7 +114,7 @@ TEST(MessageLoop, DueTimerComesBeforeTheIdleTurn) {
 TEST(MessageLoop, KeysArriveWithTheirCharacters) {
     AppRun run;
     run.script = {"wait 10", "key shift+a", "type \xC3\xA9" "1", "key Escape"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 8) << r.err;
     std::vector<AppLogLine> log = run.Log();
     std::vector<AppLogLine> downs = Lines(log, "WM_KEYDOWN");

@@ -13,7 +13,7 @@ namespace {
 TEST(ScriptRun, BadLineStopsTheRunBeforeTheProgramStarts) {
     AppRun run;
     run.script = {"wait 10", "# a comment", "wiat 10", "move 1 1"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "velkora: script line 3: unknown command \"wiat\"\n");
     EXPECT_TRUE(run.Log().empty());
@@ -22,7 +22,7 @@ TEST(ScriptRun, BadLineStopsTheRunBeforeTheProgramStarts) {
 TEST(ScriptRun, PositionOffTheScreenIsABadLine) {
     AppRun run;
     run.script = {"move 64 0"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("velkora: script line 1: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("64x48"), std::string::npos) << r.err;
@@ -31,7 +31,7 @@ TEST(ScriptRun, PositionOffTheScreenIsABadLine) {
 TEST(ScriptRun, MissingControlStopsTheRunNamingTheLine) {
     AppRun run;
     run.script = {"wait 10", "control 5", "move 1 1"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "velkora: script line 2: the active dialog has no control 5\n");
     EXPECT_TRUE(Lines(run.Log(), "WM_MOUSEMOVE").empty());
@@ -40,7 +40,7 @@ TEST(ScriptRun, MissingControlStopsTheRunNamingTheLine) {
 TEST(ScriptRun, UnwritableScreenshotStopsTheRunNamingTheLine) {
     AppRun run;
     run.script = {"wait 10", "screenshot " + run.Path("no such folder/shot.png"), "move 1 1"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("velkora: script line 2: cannot write the screenshot: ", 0), 0u) << r.err;
 }
@@ -49,7 +49,7 @@ TEST(ScriptRun, ProgramThatNeverEndsIsStoppedOnTheVirtualClock) {
     AppRun run;
     run.script = {"wait 10"};
     auto begin = std::chrono::steady_clock::now();
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     auto took = std::chrono::steady_clock::now() - begin;
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.err, "velkora: the program did not end within 60 s after the script\n");
@@ -83,7 +83,7 @@ TEST_P(ScreenFormats, ScreenshotHasTheScreenSizeAndFormat) {
     run.script = {"wait 100"};
     run.Screenshot("shot");
     run.script.push_back("move 1 1");
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     ASSERT_EQ(r.status, 7) << r.err;
     EXPECT_EQ(Lines(run.Log(), "caps").at(0).text, std::string("caps ") + c.caps + " 80x60");
     plat::RgbImage shot = run.Shot("shot");
@@ -105,7 +105,7 @@ TEST(ScriptRun, HandleReportIsPrintedWhenAskedFor) {
     AppRun run;
     run.env["VELKORA_HANDLE_REPORT"] = "1";
     run.script = {"wait 10", "move 1 1"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 7);
     EXPECT_EQ(r.err.rfind("velkora: live handles: ", 0), 0u) << r.err;
 }

@@ -28,7 +28,7 @@ TEST_P(DefaultScript, WritesTheScreenSaysWhereAndEndsAsTheModeExpects) {
     run.env["VELKORA_SCREENSHOT"] = run.Path("screen.png");
     std::vector<std::string> args;
     if (*c.commandLine) args.push_back(c.commandLine);
-    RunResult r = run.RunWithDefaultScript(args);
+    harness::RunResult r = run.RunWithDefaultScript(args);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, "velkora: the screen is in " + run.Path("screen.png") + "\n");
     EXPECT_EQ(run.Shot("screen").width, 64);
@@ -63,7 +63,7 @@ TEST_P(BadSettings, StopTheRunBeforeTheProgramStarts) {
     AppRun run;
     run.script = {"move 1 1"};
     run.env[c.variable] = c.value;
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err.rfind(std::string("velkora: ") + c.says, 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
@@ -90,7 +90,7 @@ TEST(Start, ScreenSizeFromTheEnvironment) {
     AppRun run;
     run.env["VELKORA_SCREEN"] = "8192x16";
     run.script = {"move 8191 15"};
-    RunResult r = run.Run();
+    harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 7) << r.err;
     EXPECT_EQ(Lines(run.Log(), "caps").at(0).text, "caps 8 256 8192x16");
 }
@@ -98,7 +98,7 @@ TEST(Start, ScreenSizeFromTheEnvironment) {
 TEST(Start, ScriptCanBeGivenInline) {
     AppRun run;
     run.env["VELKORA_SCRIPT"] = "wait 20;move 2 2";
-    RunResult r = RunProgram(ProgramPath("platform-app"), {}, run.env);
+    harness::RunResult r = harness::RunProgram(harness::ProgramPath("platform-app"), {}, run.env);
     EXPECT_EQ(r.status, 7) << r.err;
     EXPECT_EQ(Lines(run.Log(), "WM_MOUSEMOVE").at(0).tick, 20u);
 }
@@ -116,7 +116,7 @@ bool Logged(const AppRun& run, const std::string& message) { return !Lines(run.L
 TEST(Start, SecondInstanceSeesThePreviousOne) {
     AppRun first;
     first.script = {"move 1 1"};
-    std::future<RunResult> firstRun =
+    std::future<harness::RunResult> firstRun =
         std::async(std::launch::async, [&] { return first.Run({"hold", first.Path("go")}); });
     for (int i = 0; i < 1000 && !Logged(first, "start"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Logged(first, "start 0"));
@@ -125,12 +125,12 @@ TEST(Start, SecondInstanceSeesThePreviousOne) {
     second.env["VELKORA_WINDIR"] = first.dir;
     second.env["HOME"] = first.dir;
     second.script = {"move 1 1"};
-    RunResult r = second.Run();
-    WriteFile(first.Path("go"), "");
+    harness::RunResult r = second.Run();
+    harness::WriteFile(first.Path("go"), "");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(second.Log().at(0).text, "start 1 []");
 
-    RunResult f = firstRun.get();
+    harness::RunResult f = firstRun.get();
     EXPECT_EQ(f.status, 7) << f.err;
     EXPECT_TRUE(Logged(first, "released"));
 }

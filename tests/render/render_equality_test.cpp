@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BITMPLIB.h"
-#include "bmp_writer.h"
+#include "image/bmp_write.h"
 #include "render_run.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::string ColourBitmap(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = uint8_t((x / 20 + y / 25) % 4);
     }
-    return vtest::Bmp8(width, height, {{0, 0, 0}, {255, 0, 0}, {200, 200, 200}, {0, 0, 255}}, pixels);
+    return plat::Bmp8(width, height, {{0, 0, 0}, {255, 0, 0}, {200, 200, 200}, {0, 0, 255}}, pixels);
 }
 
 void PrintTo(const EqualityCase& c, std::ostream* os) { *os << c.name; }
@@ -36,7 +36,7 @@ class RenderEqualityTest : public testing::TestWithParam<EqualityCase> {};
 
 TEST_P(RenderEqualityTest, PictureEqualsTheSaversScreen) {
     const EqualityCase& c = GetParam();
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     vtest::SaverSetup saver;
     saver.width = c.width;
     saver.height = c.height;
@@ -49,16 +49,16 @@ TEST_P(RenderEqualityTest, PictureEqualsTheSaversScreen) {
         depth = dir + "/depth.png";
         vtest::WritePng(depth, relief);
         saver.bitmapPath = dir + "/levels.bmp";
-        vtest::WriteFile(saver.bitmapPath, vtest::LevelBitmapOf(relief, c.colours));
+        harness::WriteFile(saver.bitmapPath, vtest::LevelBitmapOf(relief, c.colours));
     } else {
         depth = dir + "/depth.bmp";
-        vtest::WriteFile(depth, ColourBitmap(160, 100));
+        harness::WriteFile(depth, ColourBitmap(160, 100));
         saver.bitmapPath = depth;
     }
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--colors", std::to_string(c.colours), "--seed", std::to_string(kSeed), depth,
                              dir + "/out.png"});
-    vtest::RunResult result = vtest::Render(args);
+    harness::RunResult result = vtest::Render(args);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     plat::RgbImage rendered = vtest::ReadImage(dir + "/out.png");
@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
 // --tile takes the first seed from the one given whose tile draw is that tile,
 // says which, and the saver seeded with it makes the same picture.
 TEST(RenderTileTest, TileIsTheSaversWithTheSeedItNames) {
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     vtest::WritePng(dir + "/depth.png", vtest::GreyRelief(160, 100));
-    vtest::WriteFile(dir + "/levels.bmp", vtest::LevelBitmapOf(vtest::GreyRelief(160, 100), 256));
+    harness::WriteFile(dir + "/levels.bmp", vtest::LevelBitmapOf(vtest::GreyRelief(160, 100), 256));
     std::vector<std::vector<plat::Rgb>> pictures;
     for (int tile = 1; tile <= 7; ++tile) {
-        vtest::RunResult result = vtest::Render(
+        harness::RunResult result = vtest::Render(
             {"--tile", std::to_string(tile), "--seed", "100", dir + "/depth.png", dir + "/out.png"});
         ASSERT_EQ(result.status, 0) << result.err;
         unsigned seed = 100;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "bmp_writer.h"
+#include "image/bmp_write.h"
 #include "render_run.h"
 
 namespace {
@@ -21,9 +21,9 @@ struct FailureCase {
 };
 
 std::string Png(int width, int height) {
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     vtest::WritePng(dir + "/p.png", vtest::GreyRelief(width, height));
-    return vtest::ReadFile(dir + "/p.png");
+    return harness::ReadFile(dir + "/p.png");
 }
 
 // A PNG header announcing a huge picture (the checksum is not looked at first).
@@ -34,7 +34,7 @@ std::string HugePng() {
 }
 
 std::string CutBitmap() {
-    std::string bmp = vtest::Bmp8(32, 32, {{0, 0, 0}, {255, 255, 255}}, std::vector<uint8_t>(32 * 32, 1));
+    std::string bmp = plat::Bmp8(32, 32, {{0, 0, 0}, {255, 255, 255}}, std::vector<uint8_t>(32 * 32, 1));
     return bmp.substr(0, bmp.size() - 10);
 }
 
@@ -44,14 +44,14 @@ class RenderFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(RenderFailureTest, SaysWhyAndWritesNothing) {
     const FailureCase& c = GetParam();
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     std::filesystem::create_directory(dir + "/folder");
     std::filesystem::create_directory(dir + "/folder.png");
-    if (!c.depthBytes.empty() || std::string(c.name) == "EmptyFile") vtest::WriteFile(dir + "/" + c.depthName, c.depthBytes);
+    if (!c.depthBytes.empty() || std::string(c.name) == "EmptyFile") harness::WriteFile(dir + "/" + c.depthName, c.depthBytes);
     auto before = std::distance(std::filesystem::directory_iterator(dir), {});
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {dir + "/" + c.depthName, dir + "/" + c.out});
-    vtest::RunResult result = vtest::Render(args);
+    harness::RunResult result = vtest::Render(args);
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.err.rfind("velkora-render: ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
@@ -92,17 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(RenderUsageTest, MissingOutIsRefused) {
-    vtest::RunResult result = vtest::Render({"depth.png"});
+    harness::RunResult result = vtest::Render({"depth.png"});
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("give a depth picture and an output file"), std::string::npos) << result.err;
 }
 
 TEST(RenderUsageTest, HelpAndVersion) {
-    vtest::RunResult help = vtest::Render({"--help"});
+    harness::RunResult help = vtest::Render({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: velkora-render [options] DEPTH OUT"), std::string::npos);
     EXPECT_NE(help.out.find("1280"), std::string::npos);
-    vtest::RunResult version = vtest::Render({"--version"});
+    harness::RunResult version = vtest::Render({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "velkora-render 1.01\n");
 }

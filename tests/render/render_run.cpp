@@ -6,7 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "bmp_writer.h"
+#include "image/bmp_write.h"
+#include "pictures.h"
 #include "saver_run.h"
 
 namespace vtest {
@@ -35,7 +36,7 @@ std::string LevelBitmapOf(const plat::RgbImage& picture, int colours) {
     }
     std::vector<uint8_t> levels;
     for (const plat::Rgb& c : picture.pixels) levels.push_back(uint8_t((c.r + c.g + c.b) / 48));
-    return Bmp8(picture.width, picture.height, table, levels);
+    return plat::Bmp8(picture.width, picture.height, table, levels);
 }
 
 void WritePng(const std::string& path, const plat::RgbImage& image) {
@@ -50,7 +51,7 @@ plat::RgbImage ReadImage(const std::string& path) {
     return image;
 }
 
-RunResult Render(const std::vector<std::string>& args) { return RunProgram(ProgramPath("velkora-render"), args, {}); }
+harness::RunResult Render(const std::vector<std::string>& args) { return harness::RunProgram(harness::ProgramPath("velkora-render"), args, {}); }
 
 plat::RgbImage SaverScreen(const SaverSetup& s) {
     SaverRun run;
@@ -61,7 +62,7 @@ plat::RgbImage SaverScreen(const SaverSetup& s) {
     run.script = {"wait 5000"};
     run.Screenshot("screen");
     run.script.push_back("key A");
-    RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     return run.Shot("screen");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "run_program.h"
 
 namespace vtest {
@@ -22,7 +22,7 @@ void WritePng(const std::string& path, const plat::RgbImage& image);
 plat::RgbImage ReadImage(const std::string& path);
 
 // velkora-render with args, in a clean environment.
-RunResult Render(const std::vector<std::string>& args);
+harness::RunResult Render(const std::vector<std::string>& args);
 
 struct SaverSetup {
     int width = 0, height = 0, colours = 256;

@@ -14,12 +14,12 @@ std::string DepthPng(const std::string& dir, int width, int height) {
 }
 
 TEST(RenderStreamsTest, StandardInputToStandardOutputIsTheSamePicture) {
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     std::string depth = DepthPng(dir, 120, 80);
     ASSERT_EQ(vtest::Render({"--seed", "9", depth, dir + "/file.png"}).status, 0);
     // The shell only connects the files; the names are the test's own.
-    vtest::RunResult piped = vtest::RunProgram(
-        "/bin/sh", {"-c", "exec \"$0\" --seed 9 - - <\"$1\" >\"$2\"", vtest::ProgramPath("velkora-render"), depth,
+    harness::RunResult piped = harness::RunProgram(
+        "/bin/sh", {"-c", "exec \"$0\" --seed 9 - - <\"$1\" >\"$2\"", harness::ProgramPath("velkora-render"), depth,
                     dir + "/piped.png"},
         {});
     ASSERT_EQ(piped.status, 0) << piped.err;
@@ -27,12 +27,12 @@ TEST(RenderStreamsTest, StandardInputToStandardOutputIsTheSamePicture) {
 }
 
 TEST(RenderStreamsTest, BmpOutputHoldsTheSamePixels) {
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     std::string depth = DepthPng(dir, 120, 80);
     ASSERT_EQ(vtest::Render({"--seed", "9", depth, dir + "/out.png"}).status, 0);
-    vtest::RunResult result = vtest::Render({"--seed", "9", depth, dir + "/out.BMP"});
+    harness::RunResult result = vtest::Render({"--seed", "9", depth, dir + "/out.BMP"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(vtest::ReadFile(dir + "/out.BMP").substr(0, 2), "BM");
+    EXPECT_EQ(harness::ReadFile(dir + "/out.BMP").substr(0, 2), "BM");
     plat::RgbImage bmp = vtest::ReadImage(dir + "/out.BMP");
     EXPECT_EQ(bmp.width, 120);
     EXPECT_TRUE(bmp.pixels == vtest::ReadImage(dir + "/out.png").pixels);
@@ -40,14 +40,14 @@ TEST(RenderStreamsTest, BmpOutputHoldsTheSamePixels) {
 }
 
 TEST(RenderStreamsTest, SeedFromTheClockIsPrintedAndMakesThePictureAgain) {
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     std::string depth = DepthPng(dir, 120, 80);
-    vtest::RunResult first = vtest::Render({"--background", "random", depth, dir + "/first.png"});
+    harness::RunResult first = vtest::Render({"--background", "random", depth, dir + "/first.png"});
     ASSERT_EQ(first.status, 0) << first.err;
     unsigned seed = 70000;
     ASSERT_EQ(std::sscanf(first.err.c_str(), "velkora-render: seed %u\n", &seed), 1) << first.err;
     ASSERT_LE(seed, 65535u);
-    vtest::RunResult again =
+    harness::RunResult again =
         vtest::Render({"--background", "random", "--seed", std::to_string(seed), depth, dir + "/again.png"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(vtest::ReadImage(dir + "/first.png").pixels == vtest::ReadImage(dir + "/again.png").pixels);
@@ -55,7 +55,7 @@ TEST(RenderStreamsTest, SeedFromTheClockIsPrintedAndMakesThePictureAgain) {
 
 // The saver renders 1280 columns; further right the screen keeps the picture.
 TEST(RenderStreamsTest, ColumnsPast1280KeepThePicture) {
-    std::string dir = vtest::MakeTempDir();
+    std::string dir = harness::MakeTempDir();
     plat::RgbImage flat{1300, 16, std::vector<plat::Rgb>(1300 * 16, plat::Rgb{255, 255, 255})};
     vtest::WritePng(dir + "/depth.png", flat);
     ASSERT_EQ(vtest::Render({"--seed", "3", dir + "/depth.png", dir + "/out.png"}).status, 0);

@@ -4,7 +4,7 @@
 #include <map>
 #include <ostream>
 
-#include "display/headless/default_desktop.h"
+#include "headless/default_desktop.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "gdi/bmp_file.h"
+#include "image/bmp_file.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 // and the timer repaints that draw it again with a fresh pattern.
 #include <gtest/gtest.h>
 
-#include "bmp_writer.h"
 #include "depth_pictures.h"
+#include "image/bmp_write.h"
+#include "pictures.h"
 #include "saver_run.h"
 #include "stereogram_check.h"
 
@@ -31,7 +32,7 @@ Box RedBox(const plat::RgbImage& shot, int firstRow) {
 }
 
 std::string RedBitmap(int width, int height) {
-    return vtest::Bmp8(width, height, {kRed}, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0));
+    return plat::Bmp8(width, height, {kRed}, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0));
 }
 
 struct PlacementCase {
@@ -49,13 +50,13 @@ TEST_P(PlacementTest, DrawsThePictureWhereTheSettingsSay) {
     vtest::SaverRun run;
     run.Screen(c.screenW, c.screenH, 256);
     run.Desktop(vtest::SolidImage(c.screenW, c.screenH, {0, 0, 0}));
-    vtest::WriteFile(run.Path("picture.bmp"), RedBitmap(c.picW, c.picH));
+    harness::WriteFile(run.Path("picture.bmp"), RedBitmap(c.picW, c.picH));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") +
                    "\nMagnify=" + (c.magnify ? "1" : "0") + "\nAspect=" + (c.aspect ? "1" : "0") + "\n");
     run.script = {"wait 1"};  // the first paint has drawn the picture, the first tick is yet to come
     run.Screenshot("drawn");
     run.script.push_back("key A");
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     ASSERT_EQ(result.status, 0) << result.err;
     int firstRow = c.screenH / 4;  // below the first bands, which are rendered at once
     Box b = RedBox(run.Shot("drawn"), firstRow);
@@ -89,7 +90,7 @@ TEST(BitmapModeTest, LargePictureShowsItsMiddle) {
             if (x < 80 || x >= 720 || y < 60 || y >= 540) pixels[static_cast<size_t>(y) * 800 + x] = 1;
         }
     }
-    vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp8(800, 600, {kRed, {0, 0, 255}}, pixels));
+    harness::WriteFile(run.Path("picture.bmp"), plat::Bmp8(800, 600, {kRed, {0, 0, 255}}, pixels));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.script = {"wait 1"};
     run.Screenshot("drawn");
@@ -107,7 +108,7 @@ TEST(BitmapModeTest, TimerRepaintRedrawsTheBitmapWithAFreshPattern) {
     vtest::SaverRun run;
     run.Screen(320, 160, 256);
     run.Desktop(vtest::SolidImage(320, 160, {0, 0, 0}));
-    vtest::WriteFile(run.Path("picture.bmp"), RedBitmap(100, 100));
+    harness::WriteFile(run.Path("picture.bmp"), RedBitmap(100, 100));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nRandom=1\nDefault=0\nBitMap=" + run.Path("picture.bmp") +
                    "\n");
     run.script = {"wait 270000"};

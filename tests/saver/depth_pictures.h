@@ -1,7 +1,7 @@
 // depth_pictures.h — desktop pictures with a clear relief for the saver's runs.
 #pragma once
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace vtest {
 

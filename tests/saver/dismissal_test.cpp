@@ -6,8 +6,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "bmp_writer.h"
 #include "depth_pictures.h"
+#include "image/bmp_write.h"
+#include "pictures.h"
 #include "saver_run.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_P(DismissalTest, EndsOnInputAndDeactivation) {
     run.Desktop(vtest::ReliefPicture(640, 480));
     run.script = {"wait 2000"};
     for (const std::string& a : GetParam().actions) run.script.push_back(a);
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, GetParam().status) << result.err;
 }
 
@@ -56,7 +57,7 @@ TEST(DismissalTest, SwitchesThatRunTheSaver) {
         run.script = {"wait 2000"};
         run.Screenshot("shot");
         run.script.push_back("key A");
-        vtest::RunResult result = run.Run({tail});
+        harness::RunResult result = run.Run({tail});
         EXPECT_EQ(result.status, 0) << tail << ": " << result.err;
         EXPECT_EQ(vtest::ConvertedRows(run.Shot("shot"), desktop, 320), 200) << tail;
     }
@@ -71,12 +72,12 @@ TEST(DismissalTest, SecondInstanceEndsAtOnce) {
         ASSERT_GE(fd, 0);
         ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
         run.script = {"wait 100", "key Escape"};
-        vtest::RunResult second = run.Run({tail});
+        harness::RunResult second = run.Run({tail});
         EXPECT_EQ(second.status, 1) << tail << ": " << second.err;
         EXPECT_TRUE(run.Events().empty()) << tail;
         close(fd);
 
-        vtest::RunResult alone = run.Run({tail});
+        harness::RunResult alone = run.Run({tail});
         EXPECT_EQ(alone.status, 0) << tail << ": " << alone.err;
     }
 }

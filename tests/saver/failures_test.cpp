@@ -6,7 +6,8 @@
 #include <regex>
 #include <sstream>
 
-#include "bmp_writer.h"
+#include "image/bmp_write.h"
+#include "pictures.h"
 #include "saver_run.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string Patched(std::string file, size_t offset, uint32_t value) {
     return file;
 }
 
-std::string Valid8() { return vtest::Bmp8(16, 8, std::vector<plat::Rgb>(256, {200, 200, 200}), std::vector<uint8_t>(128, 1)); }
+std::string Valid8() { return plat::Bmp8(16, 8, std::vector<plat::Rgb>(256, {200, 200, 200}), std::vector<uint8_t>(128, 1)); }
 
 struct FileCase {
     const char* name;
@@ -33,12 +34,12 @@ class BadBitmapTest : public testing::TestWithParam<FileCase> {};
 TEST_P(BadBitmapTest, IsRefusedWithOneMessage) {
     vtest::SaverRun run;
     run.Screen(320, 200, 256);
-    vtest::WriteFile(run.Path("picture.bmp"), GetParam().bytes);
+    harness::WriteFile(run.Path("picture.bmp"), GetParam().bytes);
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.script = {"wait 500"};
     run.Screenshot("message");
     run.script.insert(run.script.end(), {"key Enter", "wait 500"});
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> events = run.Events();
     std::string expected = std::string("messagebox Problem!: ") + GetParam().message;
@@ -69,7 +70,7 @@ TEST(BitmapFailureTest, MissingFileCannotBeOpened) {
         run.Screen(320, 200, 256);
         run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + name + "\n");
         run.script = {"wait 500", "key Enter", "wait 500"};
-        vtest::RunResult result = run.Run({"/s"});
+        harness::RunResult result = run.Run({"/s"});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(run.Events(), std::vector<std::string>{"messagebox Problem!: Cannot Open Bitmap"}) << name;
     }
@@ -80,10 +81,10 @@ TEST(BitmapFailureTest, MissingFileCannotBeOpened) {
 TEST(BitmapFailureTest, SmallTrueColourPictureIsDrawn) {
     vtest::SaverRun run;
     run.Screen(320, 200, 256);
-    vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp24(vtest::SolidImage(10, 10, {255, 255, 255})));
+    harness::WriteFile(run.Path("picture.bmp"), plat::Bmp24(vtest::SolidImage(10, 10, {255, 255, 255})));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.script = {"wait 500", "key A"};
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(run.Events().empty()) << testing::PrintToString(run.Events());
 }
@@ -103,7 +104,7 @@ TEST(BitmapFailureTest, MissingTileSaysFailedAndTheSweepGoesOn) {
     run.script = {"wait 500", "key Enter", "wait 3000"};
     run.Screenshot("swept");
     run.script.push_back("key A");
-    vtest::RunResult result = run.Run({"/s"}, "velkora-notiles");
+    harness::RunResult result = run.Run({"/s"}, "velkora-notiles");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(run.Events(), std::vector<std::string>{"messagebox : failed"});
     // The matrix was never filled (all 0): every dot copies colour 0 across the sweep.
@@ -116,11 +117,11 @@ TEST(BitmapFailureTest, MissingTileSaysFailedAndTheSweepGoesOn) {
 TEST(LeakTest, ThreeRepaintsLeaveNoLiveHandles) {
     vtest::SaverRun run;
     run.Screen(320, 160, 256);
-    vtest::WriteFile(run.Path("picture.bmp"), vtest::Bmp24(vtest::SolidImage(64, 64, {255, 255, 255})));
+    harness::WriteFile(run.Path("picture.bmp"), plat::Bmp24(vtest::SolidImage(64, 64, {255, 255, 255})));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.env["VELKORA_HANDLE_REPORT"] = "1";
     run.script = {"wait 850000", "key A"};
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     ASSERT_EQ(result.status, 0) << result.err;
     size_t at = result.err.find("live handles:");
     ASSERT_NE(at, std::string::npos) << result.err;

@@ -32,7 +32,7 @@ TEST(GateTest, WrongPasswordIsRefusedAndTheRightOneInOtherCaseCloses) {
     run.script.insert(run.script.end(), {"key Enter", "wait 200"});
     run.Screenshot("emptied");
     run.script.insert(run.script.end(), {"type SeCrEt", "key Enter"});
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> events = run.Events();
     EXPECT_EQ(Count(events, kGateDialog), 1);
@@ -45,7 +45,7 @@ TEST(GateTest, CancelKeepsRunningAndTheNextMoveAsksAgain) {
     run.script.insert(run.script.end(), {"key A", "wait 200", "key Escape", "wait 500", "move 10 10", "wait 200"});
     run.Screenshot("asked-again");
     run.script.insert(run.script.end(), {"type secret", "key Enter"});
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Count(run.Events(), kGateDialog), 2);
 }
@@ -55,7 +55,7 @@ TEST(GateTest, InputWhileTheDialogIsOpenStartsNothing) {
     vtest::SaverRun run = ProtectedRun("1", vtest::ScrambledForm("secret"));
     run.script.insert(run.script.end(), {"key A", "wait 200", "move 5 5", "move 600 400", "click 1 1", "wait 200",
                                          "type secret", "key Enter"});
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Count(run.Events(), kGateDialog), 1);
 }
@@ -72,7 +72,7 @@ class OpenGateTest : public testing::TestWithParam<OpenGateCase> {};
 TEST_P(OpenGateTest, ClosesWithoutAskingForAPassword) {
     vtest::SaverRun run = ProtectedRun(GetParam().pwProtected, GetParam().storePassword ? vtest::ScrambledForm("secret") : "");
     run.script.push_back("key A");
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Count(run.Events(), kGateDialog), 0);
 }

@@ -5,9 +5,10 @@
 #include <set>
 
 #include "BITMPLIB.h"
-#include "bmp_writer.h"
 #include "depth_pictures.h"
 #include "gdi/system_palette.h"
+#include "image/bmp_write.h"
+#include "pictures.h"
 #include "saver_run.h"
 #include "stereogram_check.h"
 
@@ -35,7 +36,7 @@ TEST_P(SweepTest, ConvertsTheScreenBandByBandIntoTheDesktopsStereogram) {
         run.script.push_back("wait 55");
     }
     run.script.push_back("move 0 0");
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     ASSERT_EQ(result.status, 0) << result.err;
 
     plat::RgbImage shown = vtest::AsShownOn256Colours(desktop);
@@ -85,7 +86,7 @@ plat::RgbImage SweptScreen(int width, int height, int colours, const plat::RgbIm
     run.script = {"wait 3000"};
     run.Screenshot("done");
     run.script.push_back("move 0 0");
-    vtest::RunResult result = run.Run({"/s"});
+    harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     return run.Shot("done");
 }

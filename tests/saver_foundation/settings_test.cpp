@@ -1,5 +1,6 @@
 // settings_test.cpp — GETPROFILE and SETPROFILE against CONTROL.INI in a
 // Windows directory of the test's own.
+#include "kernel/windows_directory.h"
 #include "settings.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "velkora-settings-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
-        setenv("VELKORA_WINDIR", dir_.c_str(), 1);
+        plat::SetWindowsDirectory(dir_.c_str());
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -6,7 +6,7 @@
 
 namespace vtest {
 
-SaverRun::SaverRun() : dir(MakeTempDir()) {
+SaverRun::SaverRun() : dir(harness::MakeTempDir()) {
     env["VELKORA_BACKEND"] = "headless";
     env["VELKORA_WINDIR"] = dir;
     env["VELKORA_LOG"] = dir + "/events.log";
@@ -24,9 +24,9 @@ void SaverRun::Desktop(const plat::RgbImage& picture) {
     env["VELKORA_DESKTOP"] = Path("desktop.png");
 }
 
-void SaverRun::ControlIni(const std::string& text) { WriteFile(Path("CONTROL.INI"), text); }
+void SaverRun::ControlIni(const std::string& text) { harness::WriteFile(Path("CONTROL.INI"), text); }
 
-std::string SaverRun::ControlIniText() const { return ReadFile(Path("CONTROL.INI")); }
+std::string SaverRun::ControlIniText() const { return harness::ReadFile(Path("CONTROL.INI")); }
 
 void SaverRun::Screenshot(const std::string& name) { script.push_back("screenshot " + Path(name + ".png")); }
 
@@ -37,17 +37,17 @@ plat::RgbImage SaverRun::Shot(const std::string& name) const {
     return image;
 }
 
-RunResult SaverRun::Run(const std::vector<std::string>& args, const std::string& program) {
+harness::RunResult SaverRun::Run(const std::vector<std::string>& args, const std::string& program) {
     std::string text;
     for (const std::string& line : script) text += line + "\n";
-    WriteFile(Path("script.txt"), text);
+    harness::WriteFile(Path("script.txt"), text);
     env["VELKORA_SCRIPT"] = Path("script.txt");
-    return RunProgram(ProgramPath(program), args, env);
+    return harness::RunProgram(harness::ProgramPath(program), args, env);
 }
 
 std::vector<std::string> SaverRun::Events() const {
     std::vector<std::string> lines;
-    std::istringstream in(ReadFile(Path("events.log")));
+    std::istringstream in(harness::ReadFile(Path("events.log")));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 #include "run_program.h"
 
 namespace vtest {
@@ -30,7 +30,7 @@ public:
     void Screenshot(const std::string& name);
     plat::RgbImage Shot(const std::string& name) const;
 
-    RunResult Run(const std::vector<std::string>& args, const std::string& program = "velkora");
+    harness::RunResult Run(const std::vector<std::string>& args, const std::string& program = "velkora");
     // The lines the program logged (dialogs, message boxes).
     std::vector<std::string> Events() const;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace vtest {
 

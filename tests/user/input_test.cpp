@@ -22,7 +22,7 @@ protected:
 
     // The mouse and key messages one event gives (translated characters left out).
     std::vector<Logged> Deliver(const InputEvent& e) {
-        Display().At(Display().now, e);
+        Device().At(Device().now, e);
         DispatchPending();
         std::vector<Logged> log = Take();
         std::erase_if(log, [](const Logged& l) {
@@ -88,7 +88,7 @@ TEST_F(InputRouting, WhileASystemModalWindowIsSetOnlyItAndItsPopupsGetInput) {
     HWND modal = TopLevel(WS_POPUP | WS_VISIBLE, RECT{40, 0, 64, 20}, parent);
     plat::SetSystemModalWindow(modal);
     EXPECT_EQ(plat::GetSystemModalWindow(), modal);
-    EXPECT_TRUE(Display().shown.back().systemModal);
+    EXPECT_TRUE(Device().shown.back().systemModal);
     DispatchPending();
     Take();
     EXPECT_TRUE(Deliver(Mouse(Type::ButtonDown, 5, 5)).empty());
@@ -100,7 +100,7 @@ TEST_F(InputRouting, WhileASystemModalWindowIsSetOnlyItAndItsPopupsGetInput) {
     EXPECT_EQ(Deliver(Mouse(Type::ButtonDown, 5, 35)).at(0).hwnd, box);
     DestroyWindow(box);
     // No other program takes the activation from it either.
-    Display().At(Display().now, InputEvent{InputEvent::Type::Deactivate});
+    Device().At(Device().now, InputEvent{InputEvent::Type::Deactivate});
     DispatchPending();
     EXPECT_EQ(GetActiveWindow(), modal);
     DestroyWindow(modal);
@@ -112,7 +112,7 @@ TEST_F(InputRouting, AClickOnAnInactiveWindowActivatesItBeforeTheButtonMessage) 
     HWND other = TopLevel(WS_POPUP | WS_VISIBLE, RECT{40, 30, 64, 48});
     DispatchPending();
     Take();
-    Display().At(Display().now, Mouse(Type::ButtonDown, 5, 5));
+    Device().At(Device().now, Mouse(Type::ButtonDown, 5, 5));
     DispatchPending();
     std::vector<Logged> log = Take(parent);
     auto click = std::find_if(log.begin(), log.end(), [](const Logged& l) { return l.message == WM_LBUTTONDOWN; });
@@ -120,7 +120,7 @@ TEST_F(InputRouting, AClickOnAnInactiveWindowActivatesItBeforeTheButtonMessage) 
     ASSERT_NE(click, log.begin());
     EXPECT_EQ(log.front(), (Logged{parent, WM_ACTIVATE, WA_CLICKACTIVE, MAKELPARAM(other, 0)}));
     EXPECT_EQ(GetActiveWindow(), parent);
-    EXPECT_EQ(Display().activated.back(), parent);
+    EXPECT_EQ(Device().activated.back(), parent);
 }
 
 TEST_F(InputRouting, KeysGoToTheFocusElseTheActiveWindow) {
@@ -147,8 +147,8 @@ TEST_F(InputRouting, DoubleClicksOnlyForClassesThatAskForThem) {
     ASSERT_TRUE(RegisterClass(&wc));
     HWND list = CreateWindow("Clicky", "", WS_CHILD | WS_VISIBLE, 0, 40, 10, 8, parent, 0, 0, nullptr);
     auto messageAt = [&](uint32_t later) {
-        Display().now += later;
-        Display().At(Display().now, Mouse(Type::ButtonDown, 2, 42));
+        Device().now += later;
+        Device().At(Device().now, Mouse(Type::ButtonDown, 2, 42));
         MSG msg{};
         PeekMessage(&msg, list, 0, 0, PM_REMOVE);
         return msg.message;
@@ -163,7 +163,7 @@ TEST_F(Input, DeactivationLeavesNothingActive) {
     HWND w = TopLevel();
     DispatchPending();
     Take();
-    Display().At(Display().now, InputEvent{InputEvent::Type::Deactivate});
+    Device().At(Device().now, InputEvent{InputEvent::Type::Deactivate});
     DispatchPending();
     EXPECT_EQ(Take(), (std::vector<Logged>{{w, WM_ACTIVATE, WA_INACTIVE, 0}, {w, WM_KILLFOCUS, 0, 0}}));
     EXPECT_EQ(GetActiveWindow(), 0);
@@ -174,14 +174,14 @@ TEST_F(Input, AnActivateEventOnADisabledOwnerActivatesItsPopup) {
     HWND owner = TopLevel();
     HWND popup = TopLevel(WS_POPUP | WS_VISIBLE, RECT{10, 10, 30, 30}, owner);
     EnableWindow(owner, FALSE);
-    Display().At(Display().now, InputEvent{InputEvent::Type::Deactivate});
+    Device().At(Device().now, InputEvent{InputEvent::Type::Deactivate});
     InputEvent activate{InputEvent::Type::Activate};
     activate.window = owner;
-    Display().At(Display().now, activate);
+    Device().At(Device().now, activate);
     DispatchPending();
     EXPECT_EQ(GetActiveWindow(), popup);
     EnableWindow(owner, TRUE);
-    Display().At(Display().now, activate);
+    Device().At(Device().now, activate);
     DispatchPending();
     EXPECT_EQ(GetActiveWindow(), owner);
 }
@@ -192,7 +192,7 @@ TEST_F(Input, ACloseRequestBecomesSysCommandCloseAndEndsTheWindow) {
     Take();
     InputEvent close{InputEvent::Type::CloseRequest};
     close.window = w;
-    Display().At(Display().now, close);
+    Device().At(Device().now, close);
     DispatchPending();
     std::vector<Logged> log = Take();
     ASSERT_GE(log.size(), 2u);

@@ -16,8 +16,8 @@ UINT Next(MSG* msg) {
 TEST_F(Queue, PostedThenQuitThenInputThenPaintThenTimer) {
     HWND w = TopLevel();  // its whole client area waits to be painted
     SetTimer(w, 1, 1, nullptr);
-    Display().now += 100;
-    Display().At(Display().now, Mouse(InputEvent::Type::MouseMove, 5, 5));
+    Device().now += 100;
+    Device().At(Device().now, Mouse(InputEvent::Type::MouseMove, 5, 5));
     PostQuitMessage(3);
     PostMessage(w, WM_USER + 1, 0, 0);
     MSG msg;
@@ -31,13 +31,13 @@ TEST_F(Queue, PostedThenQuitThenInputThenPaintThenTimer) {
     DispatchMessage(&msg);  // DefWindowProc paints: the window is valid again
     EXPECT_EQ(Next(&msg), WM_TIMER);
     EXPECT_EQ(msg.wParam, 1);
-    EXPECT_EQ(msg.time, Display().now);
+    EXPECT_EQ(msg.time, Device().now);
 }
 
 TEST_F(Queue, TheCharacterOfATranslatedKeyComesBeforeAnythingPosted) {
     HWND w = TopLevel();
     ValidateRect(w, nullptr);
-    Display().At(Display().now, Key(InputEvent::Type::KeyDown, 'A', 'a'));
+    Device().At(Device().now, Key(InputEvent::Type::KeyDown, 'A', 'a'));
     MSG msg;
     EXPECT_EQ(Next(&msg), WM_KEYDOWN);
     PostMessage(w, WM_USER, 0, 0);
@@ -88,7 +88,7 @@ TEST_F(Queue, FiltersChooseByWindowAndNumberAndNoRemoveLeavesTheMessage) {
     ASSERT_TRUE(PeekMessage(&msg, a, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_COMMAND);
     EXPECT_FALSE(PeekMessage(&msg, a, 0, 0, PM_REMOVE));
-    EXPECT_TRUE(Display().waits.empty());  // PeekMessage never waits
+    EXPECT_TRUE(Device().waits.empty());  // PeekMessage never waits
 }
 
 TEST_F(Queue, AWindowFilterSeesThatWindowsPendingPaintAndDueTimer) {
@@ -102,7 +102,7 @@ TEST_F(Queue, AWindowFilterSeesThatWindowsPendingPaintAndDueTimer) {
     EXPECT_TRUE(PeekMessage(&msg, b, 0, 0, PM_NOREMOVE));  // taking WM_PAINT does not paint
     ValidateRect(b, nullptr);
     SetTimer(b, 7, 1, nullptr);
-    Display().now += 55;
+    Device().now += 55;
     EXPECT_FALSE(PeekMessage(&msg, a, 0, 0, PM_NOREMOVE));
     ASSERT_TRUE(PeekMessage(&msg, b, WM_TIMER, WM_TIMER, PM_NOREMOVE));
     EXPECT_EQ(msg.wParam, 7);
@@ -112,15 +112,15 @@ TEST_F(Queue, AWindowFilterSeesThatWindowsPendingPaintAndDueTimer) {
 TEST_F(Queue, GetMessageWaitsUntilTheNextTimerOrForInput) {
     HWND w = TopLevel();
     ValidateRect(w, nullptr);
-    Display().At(1500, Mouse(InputEvent::Type::MouseMove, 1, 1));
+    Device().At(1500, Mouse(InputEvent::Type::MouseMove, 1, 1));
     MSG msg;
     EXPECT_EQ(Next(&msg), WM_MOUSEMOVE);
-    EXPECT_EQ(Display().waits.back(), std::make_pair(false, 0u));
+    EXPECT_EQ(Device().waits.back(), std::make_pair(false, 0u));
     EXPECT_EQ(msg.time, 1500u);
     EXPECT_EQ(msg.pt.x, 1);
     SetTimer(w, 1, 100, nullptr);
     EXPECT_EQ(Next(&msg), WM_TIMER);
-    EXPECT_EQ(Display().waits.back(), std::make_pair(true, 1610u));
+    EXPECT_EQ(Device().waits.back(), std::make_pair(true, 1610u));
     EXPECT_EQ(GetMessageTime(), 1610u);
 }
 
@@ -164,18 +164,18 @@ TEST_F(Queue, ADueTimerCountsAsWaiting) {
     HWND w = TopLevel();
     ValidateRect(w, nullptr);
     SetTimer(w, 1, 1, nullptr);
-    Display().now += 60;
+    Device().now += 60;
     PostMessage(w, WM_USER, 0, 0);
     EXPECT_EQ(RunSaverLoop(w, 2), (std::vector<LoopStep>{{WM_USER, false}, {WM_TIMER, true}}));
 }
 
 TEST_F(Queue, PostMessageStampsTimeAndCursor) {
     HWND w = TopLevel();
-    Display().cursor = POINT{9, 8};
+    Device().cursor = POINT{9, 8};
     EXPECT_TRUE(PostMessage(w, WM_USER, 1, 2));
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, w, WM_USER, WM_USER, PM_REMOVE));
-    EXPECT_EQ(msg.time, Display().now);
+    EXPECT_EQ(msg.time, Device().now);
     EXPECT_EQ(msg.pt.x, 9);
     EXPECT_EQ(msg.wParam, 1);
     EXPECT_EQ(msg.lParam, 2);
@@ -184,9 +184,9 @@ TEST_F(Queue, PostMessageStampsTimeAndCursor) {
 TEST_F(Queue, WaitMessageReturnsWhenSomethingArrivesWithoutTakingIt) {
     HWND w = TopLevel();
     ValidateRect(w, nullptr);
-    Display().At(1200, Key(InputEvent::Type::KeyDown, VK_RETURN));
+    Device().At(1200, Key(InputEvent::Type::KeyDown, VK_RETURN));
     WaitMessage();
-    EXPECT_EQ(Display().now, 1200u);
+    EXPECT_EQ(Device().now, 1200u);
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_KEYDOWN);

@@ -29,7 +29,7 @@ TEST_F(Timers, IntervalsRoundUpToWholeTicks) {
     HWND w = TopLevel();
     ValidateRect(w, nullptr);
     for (const Case& c : cases) {
-        uint32_t start = Display().now;
+        uint32_t start = Device().now;
         SetTimer(w, 1, c.interval, nullptr);
         MSG msg;
         ASSERT_TRUE(GetMessage(&msg, w, WM_TIMER, WM_TIMER));
@@ -42,7 +42,7 @@ TEST_F(Timers, ALateTimerGivesOneMessageAndStaysOnTheTickGrid) {
     HWND w = TopLevel();
     ValidateRect(w, nullptr);
     SetTimer(w, 1, 1, nullptr);
-    Display().now = 1300;  // the program was busy for more than five ticks
+    Device().now = 1300;  // the program was busy for more than five ticks
     MSG msg;
     ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
     EXPECT_EQ(msg.message, WM_TIMER);
@@ -60,14 +60,14 @@ TEST_F(Timers, KillTimerStopsItAndSetTimerAgainRestartsIt) {
     EXPECT_TRUE(KillTimer(w, 4));
     EXPECT_FALSE(KillTimer(w, 4));
     EXPECT_NE(plat::LiveHandleReport().find("timers=0"), std::string::npos);
-    Display().now += 500;
+    Device().now += 500;
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
 
     SetTimer(w, 4, 1, nullptr);
-    Display().now += 40;
+    Device().now += 40;
     SetTimer(w, 4, 1, nullptr);  // the same timer, counted again from now
-    Display().now += 40;
+    Device().now += 40;
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE));
     EXPECT_NE(plat::LiveHandleReport().find("timers=1"), std::string::npos);
 }
@@ -85,7 +85,7 @@ TEST_F(Timers, ATimerProcedureIsCalledByDispatchMessageInsteadOfTheWindow) {
     SetTimer(w, 2, 1, RecordTimer);
     UINT taskTimer = SetTimer(0, 0, 1, RecordTimer);
     EXPECT_NE(taskTimer, 0);
-    Display().now += 55;
+    Device().now += 55;
     Take();
     MSG msg;
     for (int i = 0; i < 2; ++i) {

@@ -24,7 +24,7 @@ LRESULT RecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void FakeDisplay::TakeDue(std::vector<plat::InputEvent>& events) {
+void FakeDevice::TakeDue(std::vector<plat::InputEvent>& events) {
     auto due = std::stable_partition(script.begin(), script.end(), [&](const auto& s) { return s.first <= now; });
     for (auto it = script.begin(); it != due; ++it) {
         const plat::InputEvent& e = it->second;
@@ -36,7 +36,7 @@ void FakeDisplay::TakeDue(std::vector<plat::InputEvent>& events) {
     script.erase(script.begin(), due);
 }
 
-void FakeDisplay::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<plat::InputEvent>& events) {
+void FakeDevice::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<plat::InputEvent>& events) {
     waits.emplace_back(hasDeadline, deadline);
     std::optional<uint32_t> next;
     for (const auto& s : script) next = next ? std::min(*next, s.first) : s.first;
@@ -49,12 +49,12 @@ void FakeDisplay::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<
     TakeDue(events);
 }
 
-void FakeDisplay::PollInput(std::vector<plat::InputEvent>& events) { TakeDue(events); }
+void FakeDevice::PollInput(std::vector<plat::InputEvent>& events) { TakeDue(events); }
 
 void UserTest::SetUp() {
-    auto display = std::make_unique<FakeDisplay>();
+    auto display = std::make_unique<FakeDevice>();
     display_ = display.get();
-    plat::SetDisplay(std::move(display));
+    plat::SetDevice(std::move(display));
     plat::CreateScreen(64, 48, plat::PixelFormat::Bpp8);
     gLog.clear();
     gCurrent = this;
@@ -98,8 +98,8 @@ std::vector<UINT> UserTest::TakeNumbers(HWND only) {
 std::vector<MSG> UserTest::PumpUntil(uint32_t until) {
     std::vector<MSG> got;
     MSG msg;
-    while (Display().now <= until && GetMessage(&msg, 0, 0, 0)) {
-        if (Display().now > until) break;
+    while (Device().now <= until && GetMessage(&msg, 0, 0, 0)) {
+        if (Device().now > until) break;
         got.push_back(msg);
         TranslateMessage(&msg);
         DispatchMessage(&msg);

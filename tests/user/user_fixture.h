@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
+#include "device/device.h"
 #include "win16.h"
 
 namespace utest {
 
 // The back end: input is handed out when the clock reaches its time; the
 // clock moves only while USER waits, as the headless one does.
-class FakeDisplay final : public plat::Display {
+class FakeDevice final : public plat::Device {
 public:
     int Width() const override { return 64; }
     int Height() const override { return 48; }
     plat::PixelFormat Format() const override { return plat::PixelFormat::Bpp8; }
-    void CaptureDesktop(plat::Surface&) override {}
+    plat::RgbImage CaptureDesktop() override { return {}; }
     void Present(const RECT&) override {}
     uint32_t Now() override { return now; }
     void WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<plat::InputEvent>& events) override;
@@ -70,7 +70,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    FakeDisplay& Display() { return *display_; }
+    FakeDevice& Device() { return *display_; }
 
     HWND TopLevel(DWORD style = WS_POPUP | WS_VISIBLE, RECT r = {0, 0, 64, 48}, HWND owner = 0);
     HWND Child(HWND parent, int16_t id, RECT r, DWORD style = WS_CHILD | WS_VISIBLE);
@@ -84,7 +84,7 @@ protected:
     void DispatchPending();
 
 private:
-    FakeDisplay* display_ = nullptr;
+    FakeDevice* display_ = nullptr;
 };
 
 plat::InputEvent Mouse(plat::InputEvent::Type type, int16_t x, int16_t y, uint8_t button = 0);

@@ -21,7 +21,7 @@ TEST_F(Manager, SetActiveWindowTellsBothWindowsAndTheBackEnd) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], (Logged{b, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(a, 0)}));
     EXPECT_EQ(log[1], (Logged{a, WM_ACTIVATE, WA_ACTIVE, MAKELPARAM(b, 0)}));
-    EXPECT_EQ(Display().activated.back(), a);
+    EXPECT_EQ(Device().activated.back(), a);
     EXPECT_EQ(SetActiveWindow(a), a);
     EXPECT_TRUE(Take().empty());
     HWND child = Child(a, 1, RECT{0, 0, 5, 5});
@@ -120,7 +120,7 @@ TEST_F(Manager, AWindowWithoutAnOwnerLeavesTheWindowsBeneathToRepaint) {
     ASSERT_TRUE(GetUpdateRect(back, &rc, FALSE));
     EXPECT_EQ(std::vector<int>({rc.left, rc.top, rc.right, rc.bottom}), std::vector<int>({10, 10, 30, 30}));
     EXPECT_EQ(GetActiveWindow(), back);
-    EXPECT_EQ(Display().gone, std::vector<HWND>{front});
+    EXPECT_EQ(Device().gone, std::vector<HWND>{front});
 }
 
 TEST_F(Manager, HidingAChildRepaintsItsParentThere) {
@@ -140,16 +140,16 @@ TEST_F(Manager, SetCursorNullHidesTheCursorAndShowCursorCounts) {
     EXPECT_EQ(plat::HandleTable<int>::KindOf(arrow), plat::HandleKind::Misc);
     EXPECT_EQ(LoadCursor(0, MAKEINTRESOURCE(5)), 0);
     EXPECT_EQ(SetCursor(0), arrow);
-    EXPECT_FALSE(Display().cursorVisible);
+    EXPECT_FALSE(Device().cursorVisible);
     EXPECT_EQ(SetCursor(arrow), 0);
-    EXPECT_TRUE(Display().cursorVisible);
+    EXPECT_TRUE(Device().cursorVisible);
     EXPECT_EQ(SetCursor(0x1234), 0);  // no cursor
-    EXPECT_TRUE(Display().cursorVisible);
+    EXPECT_TRUE(Device().cursorVisible);
     EXPECT_EQ(ShowCursor(FALSE), -1);
-    EXPECT_FALSE(Display().cursorVisible);
+    EXPECT_FALSE(Device().cursorVisible);
     EXPECT_EQ(ShowCursor(TRUE), 0);
-    EXPECT_TRUE(Display().cursorVisible);
-    Display().cursor = POINT{3, 4};
+    EXPECT_TRUE(Device().cursorVisible);
+    Device().cursor = POINT{3, 4};
     POINT pt;
     GetCursorPos(&pt);
     EXPECT_EQ(pt.x, 3);

@@ -22,9 +22,9 @@ TEST_F(Window, AVisiblePopupComesUpShownActiveAndFocusedBeforeCreateWindowReturn
     EXPECT_EQ(TakeNumbers(), (std::vector<UINT>{WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetFocus(), a);
-    ASSERT_EQ(Display().shown.size(), 1u);
-    EXPECT_TRUE(Display().shown[0].fullScreenPopup);
-    EXPECT_EQ(Display().activated, std::vector<HWND>{a});
+    ASSERT_EQ(Device().shown.size(), 1u);
+    EXPECT_TRUE(Device().shown[0].fullScreenPopup);
+    EXPECT_EQ(Device().activated, std::vector<HWND>{a});
 
     HWND b = TopLevel(WS_POPUP | WS_VISIBLE, RECT{10, 10, 30, 30});
     EXPECT_EQ(WithoutCreate(Take()), (std::vector<Logged>{{b, WM_SHOWWINDOW, TRUE, 0},
@@ -32,7 +32,7 @@ TEST_F(Window, AVisiblePopupComesUpShownActiveAndFocusedBeforeCreateWindowReturn
                                                           {b, WM_ACTIVATE, WA_ACTIVE, MAKELPARAM(a, 0)},
                                                           {a, WM_KILLFOCUS, b, 0},
                                                           {b, WM_SETFOCUS, a, 0}}));
-    EXPECT_FALSE(Display().shown.back().fullScreenPopup);
+    EXPECT_FALSE(Device().shown.back().fullScreenPopup);
 }
 
 TEST_F(Window, WmCreateGetsTheCreateStruct) {
@@ -123,7 +123,7 @@ TEST_F(Window, DestroyGoesToTheWindowThenItsChildrenWhileAllHandlesWork) {
     EXPECT_TRUE(childrenLiveAtParentsDestroy);
     for (HWND h : {p, c1, g, c2}) EXPECT_FALSE(IsWindow(h));
     EXPECT_NE(plat::LiveHandleReport().find("windows=0"), std::string::npos);
-    EXPECT_EQ(Display().gone, std::vector<HWND>{p});
+    EXPECT_EQ(Device().gone, std::vector<HWND>{p});
 }
 
 TEST_F(Window, TheActiveWindowDeactivatesBeforeItsDestroy) {
@@ -172,7 +172,7 @@ TEST_F(Window, WhatWaitsForADestroyedWindowGoesWithIt) {
     SetTimer(w, 1, 1, nullptr);
     DestroyWindow(w);
     EXPECT_NE(plat::LiveHandleReport().find("timers=0"), std::string::npos);
-    Display().now += 1000;
+    Device().now += 1000;
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_USER + 1);

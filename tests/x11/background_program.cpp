@@ -52,8 +52,8 @@ BackgroundProgram::~BackgroundProgram() {
     if (pid_ > 0) Finish(0);
 }
 
-RunResult BackgroundProgram::Finish(int timeoutSeconds) {
-    RunResult result;
+harness::RunResult BackgroundProgram::Finish(int timeoutSeconds) {
+    harness::RunResult result;
     if (pid_ <= 0) return result;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
@@ -67,8 +67,8 @@ RunResult BackgroundProgram::Finish(int timeoutSeconds) {
     }
     pid_ = -1;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadFile(outPath_);
-    result.err = ReadFile(errPath_);
+    result.out = harness::ReadFile(outPath_);
+    result.err = harness::ReadFile(errPath_);
     return result;
 }
 

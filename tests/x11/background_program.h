@@ -24,7 +24,7 @@ public:
     BackgroundProgram& operator=(const BackgroundProgram&) = delete;
 
     // Waits for the end, killing the program after timeoutSeconds.
-    RunResult Finish(int timeoutSeconds);
+    harness::RunResult Finish(int timeoutSeconds);
 
 private:
     pid_t pid_ = -1;

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "../config/config_run.h"
-#include "display/platform_start.h"
+#include "headless_start.h"
 #include "user/dialog_units.h"
 #include "user/window_internal.h"
 #include "win16.h"
@@ -28,12 +28,12 @@ constexpr UnitRect kOk{112, 44, 40, 16};
 class X11ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!vtest::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        if (!harness::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
     }
 };
 
 POINT WindowOrigin(vtest::X11Run& run, Window window) {
-    vtest::RunResult geometry = run.Tool({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)});
+    harness::RunResult geometry = run.Tool({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)});
     POINT origin{};
     std::istringstream in(geometry.out);
     for (std::string line; std::getline(in, line);) {
@@ -46,7 +46,7 @@ POINT WindowOrigin(vtest::X11Run& run, Window window) {
 // Where a control of the dialog is on the screen: its template rectangle in
 // the system font's dialog units, inside the frame the dialog's style gives.
 POINT ControlCentre(POINT frame, const UnitRect& r) {
-    plat::StartHeadless(plat::HeadlessConfig{});
+    vtest::StartHeadless();
     const plat::DialogUnits units = plat::UnitsOfFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
     const RECT in = plat::FrameInsets(kDialogStyle);
     const int left = frame.x + in.left + plat::UnitsToPixelsX(r.x, units);
@@ -73,7 +73,7 @@ TEST_F(X11ConfigTest, ClickingRandomAndOkWritesTheSettings) {
     const POINT frame = WindowOrigin(run, dialog);
     Click(run, ControlCentre(frame, kRandom));
     Click(run, ControlCentre(frame, kOk));
-    vtest::RunResult result = run.Finish();
+    harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(vtest::Section(run.Files().ControlIniText(), "Screen Saver.Stereogram")["Random"], "1");
 }
@@ -92,7 +92,7 @@ TEST_F(X11ConfigTest, TheWindowManagersCloseCancelsTheDialog) {
     close.xclient.data.l[1] = CurrentTime;
     XSendEvent(x, dialog, False, NoEventMask, &close);
     XSync(x, False);
-    vtest::RunResult result = run.Finish();
+    harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_FALSE(std::filesystem::exists(run.Files().Path("CONTROL.INI"))) << "Cancel wrote the settings";
 }

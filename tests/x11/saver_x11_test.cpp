@@ -22,7 +22,7 @@ constexpr auto kSweepTimeLimit = std::chrono::seconds(10);
 class X11SaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!vtest::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        if (!harness::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
     }
 };
 
@@ -73,7 +73,7 @@ TEST_P(X11SweepTest, ShowsTheStereogramOfTheDesktopAndAMouseMoveEndsIt) {
     EXPECT_TRUE(SweepDesktop(run, GetParam().width, GetParam().height, &failure)) << failure;
     run.Tool({"xdotool", "mousemove", "7", "9"});
     run.Tool({"xdotool", "mousemove", "40", "30"});
-    vtest::RunResult result = run.Finish();
+    harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
@@ -92,7 +92,7 @@ TEST_F(X11SaverTest, HoldsTheKeyboardAndPointerAndATypedKeyEndsIt) {
     EXPECT_EQ(XGrabPointer(other, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime),
               AlreadyGrabbed);
     run.Tool({"xdotool", "key", "a"});
-    vtest::RunResult result = run.Finish();
+    harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
@@ -115,7 +115,7 @@ TEST_F(X11SaverTest, AWrongPasswordIsRefusedAndTheRightOneCloses) {
     EXPECT_TRUE(run.WindowExists(kSaverWindow)) << "the saver ended on a wrong password";
     run.Tool({"xdotool", "type", "stereo"});
     run.Tool({"xdotool", "key", "Return"});
-    vtest::RunResult result = run.Finish();
+    harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> events = run.Files().Events();
     EXPECT_EQ(std::count(events.begin(), events.end(),
@@ -140,7 +140,7 @@ TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
     EXPECT_TRUE(WaitForStereogram(run, picture, kLeft, kTop, &failure)) << failure;
     run.Tool({"xdotool", "mousemove", std::to_string(kLeft + 10), std::to_string(kTop + 10)});
     run.Tool({"xdotool", "mousemove", std::to_string(kLeft + 60), std::to_string(kTop + 50)});
-    vtest::RunResult result = run.Finish();
+    harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
@@ -149,7 +149,7 @@ TEST(X11StartTest, ADisplayWithoutAServerIsReportedAtOnce) {
     files.env.erase("VELKORA_BACKEND");
     files.env["DISPLAY"] = ":99";
     auto started = Clock::now();
-    vtest::RunResult result = vtest::RunProgram(vtest::ProgramPath("velkora"), {"/s"}, files.env, 10);
+    harness::RunResult result = harness::RunProgram(harness::ProgramPath("velkora"), {"/s"}, files.env, 10);
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("cannot open the X display \":99\""), std::string::npos) << result.err;

@@ -70,18 +70,18 @@ Window X11Run::CreatePlainWindow(int x, int y, int width, int height) {
 }
 
 void X11Run::Start(const std::vector<std::string>& args) {
-    program_ = std::make_unique<BackgroundProgram>(ProgramPath("velkora"), args, files_.env, files_.dir);
+    program_ = std::make_unique<BackgroundProgram>(harness::ProgramPath("velkora"), args, files_.env, files_.dir);
 }
 
-RunResult X11Run::Finish() { return program_ ? program_->Finish(kProgramSeconds) : RunResult{}; }
+harness::RunResult X11Run::Finish() { return program_ ? program_->Finish(kProgramSeconds) : harness::RunResult{}; }
 
-RunResult X11Run::Tool(const std::vector<std::string>& argv, int timeoutSeconds) {
+harness::RunResult X11Run::Tool(const std::vector<std::string>& argv, int timeoutSeconds) {
     std::vector<std::string> args(argv.begin() + 1, argv.end());
-    return RunProgram(FindProgram(argv.front()), args, {{"DISPLAY", server_.Display()}}, timeoutSeconds);
+    return harness::RunProgram(harness::FindProgram(argv.front()), args, {{"DISPLAY", server_.Display()}}, timeoutSeconds);
 }
 
 Window X11Run::WaitForWindow(const std::string& namePattern) {
-    RunResult found = Tool({"xdotool", "search", "--sync", "--name", namePattern});
+    harness::RunResult found = Tool({"xdotool", "search", "--sync", "--name", namePattern});
     return found.status == 0 ? static_cast<Window>(std::strtoul(found.out.c_str(), nullptr, 10)) : 0;
 }
 
@@ -91,11 +91,11 @@ bool X11Run::WindowExists(const std::string& namePattern) {
 
 plat::RgbImage X11Run::ScreenShot() {
     const std::string path = files_.Path("screen.xwd");
-    RunResult dump = Tool({"xwd", "-root", "-silent", "-out", path});
+    harness::RunResult dump = Tool({"xwd", "-root", "-silent", "-out", path});
     if (dump.status != 0) throw std::runtime_error("xwd failed: " + dump.err);
     plat::RgbImage image;
     std::string error;
-    if (!ReadXwd(ReadFile(path), &image, &error)) throw std::runtime_error("xwd dump: " + error);
+    if (!ReadXwd(harness::ReadFile(path), &image, &error)) throw std::runtime_error("xwd dump: " + error);
     return image;
 }
 

@@ -35,10 +35,10 @@ public:
     // Starts the program (velkora) with args, in the background.
     void Start(const std::vector<std::string>& args);
     // Waits for it to end.
-    RunResult Finish();
+    harness::RunResult Finish();
 
     // Runs a tool (xdotool, xwd) on this display and waits for it.
-    RunResult Tool(const std::vector<std::string>& argv, int timeoutSeconds = 10);
+    harness::RunResult Tool(const std::vector<std::string>& argv, int timeoutSeconds = 10);
     // The first window whose name matches the pattern, waiting for it to appear; 0 if none does.
     Window WaitForWindow(const std::string& namePattern);
     bool WindowExists(const std::string& namePattern);
@@ -47,7 +47,7 @@ public:
     void SaveScreenShot(const std::string& pngPath);
 
 private:
-    XvfbServer server_;
+    harness::XvfbServer server_;
     SaverRun files_;
     ::Display* connection_ = nullptr;
     std::unique_ptr<BackgroundProgram> program_;

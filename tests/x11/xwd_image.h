@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gdi/image_io.h"
+#include "image/image_io.h"
 
 namespace vtest {
 
