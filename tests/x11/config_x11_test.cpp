@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "../config/config_run.h"
+#include "config_run.h"
 #include "headless_start.h"
 #include "user/dialog_units.h"
 #include "user/window_internal.h"

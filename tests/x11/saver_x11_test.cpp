@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "../saver/depth_pictures.h"
+#include "depth_pictures.h"
 #include "scrambled_form.h"
 #include "stereogram_check.h"
 #include "x11_run.h"
