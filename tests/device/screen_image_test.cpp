@@ -20,7 +20,7 @@ struct ScreenCase {
     std::vector<Rgb> colours;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << gdi_test::FormatName(c.format); }
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << vtest::FormatName(c.format); }
 
 class ScreenImageTest : public testing::TestWithParam<ScreenCase> {};
 
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScreenCase{PixelFormat::Bpp4, {9, 7, 15}, {{0xFF, 0, 0}, {0x80, 0x80, 0x80}, {0xFF, 0xFF, 0xFF}}},
                     ScreenCase{PixelFormat::Bpp8, {9, 249, 10}, {{0xA6, 0xCA, 0xF0}, {0xFF, 0, 0}, {0, 0, 0}}},
                     ScreenCase{PixelFormat::Bpp24, {0x123456, 0xFEDCBA}, {{0x12, 0x34, 0x56}, {0xFE, 0xDC, 0xBA}}}),
-    [](const testing::TestParamInfo<ScreenCase>& info) { return gdi_test::FormatName(info.param.format); });
+    [](const testing::TestParamInfo<ScreenCase>& info) { return vtest::FormatName(info.param.format); });
 
 TEST(ScreenShotTest, WithoutAScreenThereIsNothingToWrite) {
     ASSERT_FALSE(plat::HasScreen());

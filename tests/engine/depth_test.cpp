@@ -108,27 +108,27 @@ class PlotRow8 : public ::testing::TestWithParam<RowCase> {};
 // pixel: the same colours, the same line, the same draws.
 TEST_P(PlotRow8, EqualsTheStepFunctionPixelByPixel) {
     const RowCase& c = GetParam();
-    etest::FillDistinctPattern();
+    vtest::FillDistinctPattern();
     UseModuloBrightness();
     std::vector<int16_t> levels = MixedLevels(c.width, 31);
     std::mt19937 gen(5);
     std::vector<uint8_t> row;
     for (int16_t l : levels) row.push_back((uint8_t)(l + 16 * (gen() % 16)));
 
-    etest::StepFunction step = c.usePattern ? stereo::PatPlotx : stereo::Plotx;
+    vtest::StepFunction step = c.usePattern ? stereo::PatPlotx : stereo::Plotx;
     stereo::srand(77);
     stereo::InitLine(stereo::Line, stereo::RMat, c.y, 64);
     std::vector<uint8_t> expected(row.size());
     for (int16_t x = 0; x < c.width; x++)
         expected[x] = step(x, c.y, stereo::Bright[row[x]], 64, c.NumCols, stereo::Line);
     std::vector<uint8_t> expectedLine(std::begin(stereo::Line), std::end(stereo::Line));
-    int expectedDraws = etest::DrawsSince(77);
+    int expectedDraws = vtest::DrawsSince(77);
 
     stereo::srand(77);
     stereo::PlotRow8(row.data(), c.width, c.y, c.usePattern, c.NumCols);
     EXPECT_EQ(row, expected);
     EXPECT_EQ(std::vector<uint8_t>(std::begin(stereo::Line), std::end(stereo::Line)), expectedLine);
-    EXPECT_EQ(etest::DrawsSince(77), expectedDraws);
+    EXPECT_EQ(vtest::DrawsSince(77), expectedDraws);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlotRow8,
@@ -146,7 +146,7 @@ TEST_P(PlotRow4, EqualsTheStepFunctionLeftThenRight) {
     std::vector<uint8_t> row((c.width + 1) / 2);
     for (int x = 0; x < c.width; x++) row[x / 2] |= (uint8_t)(levels[x] << (x % 2 ? 0 : 4));
 
-    etest::StepFunction step = c.usePattern ? stereo::PatPlotx : stereo::Plotx;
+    vtest::StepFunction step = c.usePattern ? stereo::PatPlotx : stereo::Plotx;
     stereo::srand(78);
     stereo::InitLine(stereo::Line, stereo::RMat, c.y, 64);
     std::vector<uint8_t> expected = row;
@@ -157,12 +157,12 @@ TEST_P(PlotRow4, EqualsTheStepFunctionLeftThenRight) {
         uint8_t r = step((int16_t)(2 * k + 1), c.y, right, 64, c.NumCols, stereo::Line);
         expected[k] = (uint8_t)(l * 16 + r);
     }
-    int expectedDraws = etest::DrawsSince(78);
+    int expectedDraws = vtest::DrawsSince(78);
 
     stereo::srand(78);
     stereo::PlotRow4(row.data(), c.width, c.y, c.reverse, c.usePattern, c.NumCols);
     EXPECT_EQ(row, expected);
-    EXPECT_EQ(etest::DrawsSince(78), expectedDraws);
+    EXPECT_EQ(vtest::DrawsSince(78), expectedDraws);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlotRow4,
@@ -216,7 +216,7 @@ TEST(PlotRow4Width, OddWidthLeavesTheLastPixelAsRead) {
 
 // Rows wider than the line buffer are generated as far as it goes, never past it.
 TEST(RowWidth, RowsBeyondTheLineBufferStopAtItsEnd) {
-    etest::FillDistinctPattern();
+    vtest::FillDistinctPattern();
     UseModuloBrightness();
     std::vector<uint8_t> row(32767, 0x0F);
     stereo::PlotRow8(row.data(), 32767, 0, 0, 256);
@@ -247,7 +247,7 @@ TEST_P(ConstantPictureRow, RepeatsWithPeriod64LessLevel) {
     const int16_t y = 3;
     std::vector<uint8_t> pixels;
     if (c.bits == 8) {
-        etest::FillDistinctPattern();
+        vtest::FillDistinctPattern();
         stereo::Bright[200] = c.level;
         std::vector<uint8_t> row(width, 200);
         stereo::PlotRow8(row.data(), width, y, c.usePattern, 256);
@@ -274,13 +274,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, ConstantPictureRow,
 // as if the step had been called for every pixel: a following pixel at level
 // 0 is fresh.
 TEST(RowState, RowLeavesItsLastLevelInTheStepFunction) {
-    etest::FillDistinctPattern();
+    vtest::FillDistinctPattern();
     stereo::Bright[1] = 15;
     std::vector<uint8_t> row(100, 1);
     stereo::PlotRow8(row.data(), 100, 0, 0, 256);
     stereo::srand(3);
     stereo::Plotx(100, 0, 0, 64, 256, stereo::Line);
-    EXPECT_EQ(etest::DrawsSince(3), 1);
+    EXPECT_EQ(vtest::DrawsSince(3), 1);
 
     std::fill(row.begin(), row.end(), 1);
     stereo::PlotRow8(row.data(), 100, 0, 1, 256);

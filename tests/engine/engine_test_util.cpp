@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace etest {
+namespace vtest {
 
 void FillDistinctPattern() {
     for (int r = 0; r < stereo::BLOCKX; r++)
@@ -52,4 +52,4 @@ std::vector<int16_t> Runs(std::initializer_list<std::pair<int16_t, int>> runs) {
     return levels;
 }
 
-}  // namespace etest
+}  // namespace vtest

@@ -6,7 +6,7 @@
 
 #include "BITMPLIB.h"
 
-namespace etest {
+namespace vtest {
 
 using StepFunction = uint8_t (*)(int16_t x, int16_t y, int16_t Level, int16_t Blockx, int16_t NumCols, uint8_t* Line);
 
@@ -29,4 +29,4 @@ int DrawsSince(uint16_t seed);
 // Levels repeated: {{level, count}, ...}.
 std::vector<int16_t> Runs(std::initializer_list<std::pair<int16_t, int>> runs);
 
-}  // namespace etest
+}  // namespace vtest

@@ -12,7 +12,7 @@
 
 namespace {
 
-using etest::Runs;
+using vtest::Runs;
 
 std::vector<int> Range(int first, int last) {
     std::vector<int> v(last - first + 1);
@@ -44,8 +44,8 @@ class FreshPixels : public ::testing::TestWithParam<FreshCase> {};
 TEST_P(FreshPixels, OneFreshPixelPerLevelOfDrop) {
     const FreshCase& c = GetParam();
     stereo::srand(4);
-    EXPECT_EQ(etest::FreshPixels(c.levels), c.fresh);
-    EXPECT_EQ(etest::DrawsSince(4), (int)c.fresh.size()) << "one draw per fresh pixel";
+    EXPECT_EQ(vtest::FreshPixels(c.levels), c.fresh);
+    EXPECT_EQ(vtest::DrawsSince(4), (int)c.fresh.size()) << "one draw per fresh pixel";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every row begins at OldLevel 0, whatever the previous row ended with.
 TEST(LineGenerator, PixelZeroCopiesThePatternAtItsOwnLevel) {
-    for (etest::StepFunction step : {stereo::Plotx, stereo::PatPlotx}) {
-        etest::FillDistinctPattern();
-        etest::RunRow(step, Runs({{15, 64}}));
+    for (vtest::StepFunction step : {stereo::Plotx, stereo::PatPlotx}) {
+        vtest::FillDistinctPattern();
+        vtest::RunRow(step, Runs({{15, 64}}));
         stereo::srand(6);
-        std::vector<uint8_t> colours = etest::RunRow(step, {3, 3}, 5);
+        std::vector<uint8_t> colours = vtest::RunRow(step, {3, 3}, 5);
         EXPECT_EQ(colours[0], stereo::RMat[5 * 64 + 3]);
         EXPECT_EQ(colours[1], stereo::RMat[5 * 64 + 4]);
-        EXPECT_EQ(etest::DrawsSince(6), 0);
+        EXPECT_EQ(vtest::DrawsSince(6), 0);
     }
 }
 
@@ -88,13 +88,13 @@ class ConstantRow : public ::testing::TestWithParam<ConstantCase> {};
 
 TEST_P(ConstantRow, RepeatsThePatternWithPeriodBlockLessLevel) {
     const ConstantCase& c = GetParam();
-    etest::StepFunction step = std::string(c.step) == "Plotx" ? stereo::Plotx : stereo::PatPlotx;
+    vtest::StepFunction step = std::string(c.step) == "Plotx" ? stereo::Plotx : stereo::PatPlotx;
     const int width = c.Blockx == 64 ? 1280 : 200;
     const int period = c.Blockx - c.level;
-    etest::FillDistinctPattern();
+    vtest::FillDistinctPattern();
     const uint8_t* pattern = stereo::RMat + (2 % c.Blockx) * c.Blockx;  // matrix row for screen row 2
     stereo::srand(9);
-    std::vector<uint8_t> colours = etest::RunRow(step, std::vector<int16_t>(width, c.level), 2, c.Blockx);
+    std::vector<uint8_t> colours = vtest::RunRow(step, std::vector<int16_t>(width, c.level), 2, c.Blockx);
     for (int x = 0; x < width; x++) {
         if (x + c.level < c.Blockx)
             ASSERT_EQ(colours[x], pattern[x + c.level]) << "x=" << x;
@@ -102,7 +102,7 @@ TEST_P(ConstantRow, RepeatsThePatternWithPeriodBlockLessLevel) {
             ASSERT_EQ(colours[x], colours[x - period]) << "x=" << x;
         ASSERT_EQ(stereo::Line[c.Blockx + x], colours[x]) << "x=" << x;
     }
-    EXPECT_EQ(etest::DrawsSince(9), 0);
+    EXPECT_EQ(vtest::DrawsSince(9), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ConstantRow,
@@ -125,9 +125,9 @@ class PatPlotxFresh : public ::testing::TestWithParam<PatternSourceCase> {};
 
 TEST_P(PatPlotxFresh, TakesTheByte33OnInItsBlock) {
     const PatternSourceCase& c = GetParam();
-    etest::FillDistinctPattern();
+    vtest::FillDistinctPattern();
     std::vector<int16_t> levels = Runs({{1, c.freshAt}, {0, 1}});
-    std::vector<uint8_t> colours = etest::RunRow(stereo::PatPlotx, levels);
+    std::vector<uint8_t> colours = vtest::RunRow(stereo::PatPlotx, levels);
     uint8_t expected = c.fromOutput ? colours[c.index] : stereo::RMat[c.index];
     EXPECT_EQ(colours[c.freshAt], expected);
     // a copy at level 0 would have given Line[freshAt]
@@ -144,8 +144,8 @@ TEST(LineGenerator, PatPlotxDrawsNothing) {
     stereo::srand(8);
     std::vector<int16_t> levels;
     for (int i = 0; i < 640; i++) levels.push_back(i % 2 ? 0 : 15);
-    etest::RunRow(stereo::PatPlotx, levels);
-    EXPECT_EQ(etest::DrawsSince(8), 0);
+    vtest::RunRow(stereo::PatPlotx, levels);
+    EXPECT_EQ(vtest::DrawsSince(8), 0);
 }
 
 // Fresh Plotx colours are random(NumCols), or 0 and 15 for two colours, one
@@ -159,10 +159,10 @@ TEST_P(PlotxFresh, DrawsOneColourPerFreshPixel) {
     std::vector<uint8_t> fresh;
     stereo::srand(21);
     for (int16_t y = 0; y < 4; y++) {
-        std::vector<uint8_t> colours = etest::RunRow(stereo::Plotx, levels, y, 64, NumCols);
+        std::vector<uint8_t> colours = vtest::RunRow(stereo::Plotx, levels, y, 64, NumCols);
         for (size_t x = 1; x < colours.size(); x += 2) fresh.push_back(colours[x]);
     }
-    EXPECT_EQ(etest::DrawsSince(21), (int)fresh.size());
+    EXPECT_EQ(vtest::DrawsSince(21), (int)fresh.size());
     stereo::srand(21);
     std::vector<bool> seen(256);
     for (size_t i = 0; i < fresh.size(); i++) {
@@ -179,20 +179,20 @@ INSTANTIATE_TEST_SUITE_P(Colours, PlotxFresh, ::testing::Values(2, 7, 16, 256));
 
 // Plotx's OldLevel and PatPlotx's are separate.
 TEST(LineGenerator, PlotxRowLeavesPatPlotxLevelAlone) {
-    etest::FillDistinctPattern();
-    etest::RunRow(stereo::PatPlotx, {0});
-    etest::RunRow(stereo::Plotx, Runs({{15, 64}}));
+    vtest::FillDistinctPattern();
+    vtest::RunRow(stereo::PatPlotx, {0});
+    vtest::RunRow(stereo::Plotx, Runs({{15, 64}}));
     // a shared level of 15 would make this pixel fresh: Line[34]
     EXPECT_EQ(stereo::PatPlotx(1, 0, 0, 64, 256, stereo::Line), stereo::RMat[1]);
 }
 
 TEST(LineGenerator, PatPlotxRowStartResetsOnlyItsOwnLevel) {
-    etest::FillDistinctPattern();
-    etest::RunRow(stereo::Plotx, Runs({{15, 64}}));
+    vtest::FillDistinctPattern();
+    vtest::RunRow(stereo::Plotx, Runs({{15, 64}}));
     stereo::PatPlotx(0, 0, 0, 64, 256, stereo::Line);
     stereo::srand(13);
     stereo::Plotx(1, 0, 0, 64, 256, stereo::Line);
-    EXPECT_EQ(etest::DrawsSince(13), 1) << "Plotx still descends from 15";
+    EXPECT_EQ(vtest::DrawsSince(13), 1) << "Plotx still descends from 15";
 }
 
 struct InitLineCase {
@@ -206,7 +206,7 @@ class InitLine : public ::testing::TestWithParam<InitLineCase> {};
 
 TEST_P(InitLine, CopiesMatrixRowYModBlock) {
     const InitLineCase& c = GetParam();
-    etest::FillDistinctPattern();
+    vtest::FillDistinctPattern();
     std::fill(std::begin(stereo::Line), std::end(stereo::Line), 0xEE);
     stereo::InitLine(stereo::Line, stereo::RMat, c.y, c.Blockx);
     for (int i = 0; i < c.Blockx; i++) ASSERT_EQ(stereo::Line[i], stereo::RMat[c.matrixRow * c.Blockx + i]) << i;

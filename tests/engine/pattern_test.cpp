@@ -13,7 +13,7 @@ namespace {
 TEST(InitRMat, FullMatrixDrawsOncePerByteInMemoryOrder) {
     stereo::srand(5);
     stereo::InitRMat(stereo::RMat, 256, 64);
-    EXPECT_EQ(etest::DrawsSince(5), 4096);
+    EXPECT_EQ(vtest::DrawsSince(5), 4096);
     stereo::srand(5);
     for (int i = 0; i < 4096; i++) ASSERT_EQ(stereo::RMat[i], stereo::rand() / 128) << "byte " << i;
 }
@@ -45,7 +45,7 @@ TEST(InitRMat, SmallBlockFillsOnlyItsBytes) {
     std::fill(std::begin(stereo::RMat), std::end(stereo::RMat), 0xEE);
     stereo::srand(2);
     stereo::InitRMat(stereo::RMat, 256, 8);
-    EXPECT_EQ(etest::DrawsSince(2), 64);
+    EXPECT_EQ(vtest::DrawsSince(2), 64);
     for (int i = 64; i < 4096; i++) ASSERT_EQ(stereo::RMat[i], 0xEE) << "byte " << i;
 }
 

@@ -83,15 +83,15 @@ void DrainQueue() {
 }
 
 void LoadThroughTheSaver(const std::string& file) {
-    const std::string path = vfuzz::WriteScratchFile("picture.bmp", file);
+    const std::string path = vtest::WriteScratchFile("picture.bmp", file);
     std::snprintf(BitMapName, sizeof BitMapName, "%s", path.c_str());
 
     gBoxesAnswered = 0;
     PostMessage(hMainWindow, kAnswerBox, 0, 0);
     BITMAPRESET = 0;
     BOOL drawn = GetBitMap();
-    vfuzz::Require(BITMAPRESET == 1, "every load raises BITMAPRESET");
-    vfuzz::Require(gBoxesAnswered == (drawn ? 0 : 1), "a failed load says so once, a drawn one not at all");
+    vtest::Require(BITMAPRESET == 1, "every load raises BITMAPRESET");
+    vtest::Require(gBoxesAnswered == (drawn ? 0 : 1), "a failed load says so once, a drawn one not at all");
     DrainQueue();
 }
 
@@ -134,10 +134,10 @@ void ReadAsDesktopPicture(const std::string& file) {
     std::string why;
     try {
         if (plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image, &why)) {
-            vfuzz::Require(image.pixels.size() == static_cast<size_t>(image.width) * image.height,
+            vtest::Require(image.pixels.size() == static_cast<size_t>(image.width) * image.height,
                            "a picture that was read has a pixel for each place");
         } else {
-            vfuzz::Require(!why.empty(), "a refusal gives its reason");
+            vtest::Require(!why.empty(), "a refusal gives its reason");
         }
     } catch (const std::bad_alloc&) {
         // documented: a picture too large for memory
@@ -147,7 +147,7 @@ void ReadAsDesktopPicture(const std::string& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    vfuzz::FuzzInput input(data, size);
+    vtest::FuzzInput input(data, size);
     const uint8_t flags = input.Byte();
     const std::string file = input.Rest();
     UseScreen(FormatOf(flags));

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace vfuzz {
+namespace vtest {
 
 uint8_t FuzzInput::Byte() { return at_ < size_ ? data_[at_++] : 0; }
 
@@ -72,4 +72,4 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
-}  // namespace vfuzz
+}  // namespace vtest

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-namespace vfuzz {
+namespace vtest {
 
 class FuzzInput {
 public:
@@ -40,4 +40,4 @@ std::string ReadScratchFile(const std::string& name);
 // and the replay test both take the abort for a finding.
 void Require(bool holds, const char* what);
 
-}  // namespace vfuzz
+}  // namespace vtest

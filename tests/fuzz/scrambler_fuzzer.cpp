@@ -34,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t kept = std::min<size_t>(typed.size(), SCRAMBLE_LIMIT);
 
     if (kept <= 1) {
-        vfuzz::Require(form == typed, "a text of at most one character is left as typed");
+        vtest::Require(form == typed, "a text of at most one character is left as typed");
         return 0;
     }
-    vfuzz::Require(form.size() == kept, "the form has as many characters as the text's first 20");
+    vtest::Require(form.size() == kept, "the form has as many characters as the text's first 20");
     std::string upper = Cased(typed.substr(0, kept), AnsiUpper);
     bool permitted = true;
     for (unsigned char c : upper) permitted = permitted && !IsExcluded(c);
     if (permitted) {
-        for (unsigned char c : form) vfuzz::Require(!IsExcluded(c), "no excluded byte in the form of permitted bytes");
+        for (unsigned char c : form) vtest::Require(!IsExcluded(c), "no excluded byte in the form of permitted bytes");
     }
-    vfuzz::Require(Scrambled(typed) == form, "the same text gives the same form");
-    vfuzz::Require(Scrambled(typed.substr(0, kept)) == form, "characters after the 20th make no difference");
-    vfuzz::Require(Scrambled(Cased(typed, AnsiLower)) == form && Scrambled(upper) == form,
+    vtest::Require(Scrambled(typed) == form, "the same text gives the same form");
+    vtest::Require(Scrambled(typed.substr(0, kept)) == form, "characters after the 20th make no difference");
+    vtest::Require(Scrambled(Cased(typed, AnsiLower)) == form && Scrambled(upper) == form,
                    "letter case makes no difference");
     return 0;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using gditest::SurfaceOf;
+using vtest::SurfaceOf;
 using plat::PixelFormat;
 
 TEST(CreateBitmap, MakesTheFormatsTheScreenHasAndRefusesOthers) {
@@ -65,7 +65,7 @@ TEST(BitmapBits, KeepWithinTheCallersMemoryBlock) {
 }
 
 TEST(DeleteObject, RefusesWhatIsSelectedAndWhatIsGone) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp8);
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 2, 2);
     HGDIOBJ old = SelectObject(mem, bmp);
@@ -85,7 +85,7 @@ TEST(DeleteObject, RefusesWhatIsSelectedAndWhatIsGone) {
 }
 
 TEST(DeleteObject, ABitmapOfADeletedDcCanGo) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp8);
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 2, 2);
     SelectObject(mem, bmp);
@@ -94,7 +94,7 @@ TEST(DeleteObject, ABitmapOfADeletedDcCanGo) {
 }
 
 TEST(GdiObjects, AreCountedLiveWithoutTheStockOnes) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp8);
     GetStockObject(WHITE_BRUSH);
     std::string before = plat::LiveHandleReport();
     EXPECT_NE(before.find("gdi objects=0"), std::string::npos) << before;

@@ -6,9 +6,9 @@
 
 namespace {
 
-using gditest::FillPattern;
-using gditest::PatternPixel;
-using gditest::SurfaceOf;
+using vtest::FillPattern;
+using vtest::PatternPixel;
+using vtest::SurfaceOf;
 using plat::PixelFormat;
 
 class BlitInEveryFormat : public ::testing::TestWithParam<PixelFormat> {};
@@ -17,7 +17,7 @@ class BlitInEveryFormat : public ::testing::TestWithParam<PixelFormat> {};
 // raw bits, back in, and onto the screen again, unchanged.
 TEST_P(BlitInEveryFormat, ScreenRowsRoundTripThroughAOneRowBitmap) {
     const int width = 37, height = 5;  // odd: the 4-bit rows end in half a byte
-    gditest::Screen screen(width, height, GetParam());
+    vtest::Screen screen(width, height, GetParam());
     FillPattern(screen.Pixels());
     plat::Surface original = screen.Pixels();
 
@@ -33,7 +33,7 @@ TEST_P(BlitInEveryFormat, ScreenRowsRoundTripThroughAOneRowBitmap) {
         ASSERT_EQ(SetBitmapBits(row, static_cast<DWORD>(bits.size()), bits.data()), static_cast<LONG>(bits.size()));
         ASSERT_TRUE(BitBlt(screen.hdc, 0, static_cast<int16_t>(y), width, 1, mem, 0, 0, SRCCOPY));
     }
-    gditest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return original.Get(x, y); });
+    vtest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return original.Get(x, y); });
     SelectObject(mem, old);
     DeleteObject(row);
     DeleteDC(mem);
@@ -41,7 +41,7 @@ TEST_P(BlitInEveryFormat, ScreenRowsRoundTripThroughAOneRowBitmap) {
 
 // Source and destination at every parity of x: nibbles move to the right place.
 TEST_P(BlitInEveryFormat, CopiesAtAnyAlignment) {
-    gditest::Screen screen(20, 3, GetParam());
+    vtest::Screen screen(20, 3, GetParam());
     FillPattern(screen.Pixels());
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 20, 3);
@@ -50,7 +50,7 @@ TEST_P(BlitInEveryFormat, CopiesAtAnyAlignment) {
         int16_t srcX, dstX, width;
     } cases[] = {{0, 0, 7}, {1, 1, 6}, {1, 0, 7}, {0, 1, 8}, {3, 6, 9}, {4, 3, 1}};
     for (const auto& c : cases) {
-        gditest::FillValue(SurfaceOf(bmp), 0);
+        vtest::FillValue(SurfaceOf(bmp), 0);
         ASSERT_TRUE(BitBlt(mem, c.dstX, 1, c.width, 1, screen.hdc, c.srcX, 2, SRCCOPY));
         for (int x = 0; x < 20; ++x) {
             bool inside = x >= c.dstX && x < c.dstX + c.width;
@@ -62,17 +62,17 @@ TEST_P(BlitInEveryFormat, CopiesAtAnyAlignment) {
     DeleteObject(bmp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BlitInEveryFormat, ::testing::ValuesIn(gditest::kAllFormats), gditest::FormatName);
+INSTANTIATE_TEST_SUITE_P(Formats, BlitInEveryFormat, ::testing::ValuesIn(vtest::kAllFormats), vtest::FormatName);
 
 TEST(BitBlt, KeepsToTheDestinationClipRectangles) {
-    gditest::Screen screen(16, 12, PixelFormat::Bpp8);
+    vtest::Screen screen(16, 12, PixelFormat::Bpp8);
     HDC clipped = plat::CreateWindowDC(0, POINT{0, 0}, {RECT{1, 1, 5, 4}, RECT{8, 6, 12, 11}});
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 16, 12);
-    gditest::FillValue(SurfaceOf(bmp), 200);
+    vtest::FillValue(SurfaceOf(bmp), 200);
     SelectObject(mem, bmp);
     ASSERT_TRUE(BitBlt(clipped, 0, 0, 16, 12, mem, 0, 0, SRCCOPY));
-    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) {
+    vtest::ExpectPixels(screen.Pixels(), [](int x, int y) {
         bool inside = (x >= 1 && x < 5 && y >= 1 && y < 4) || (x >= 8 && x < 12 && y >= 6 && y < 11);
         return inside ? 200u : 0u;
     });
@@ -84,7 +84,7 @@ TEST(BitBlt, KeepsToTheDestinationClipRectangles) {
 // Overlapping clip rectangles are made disjoint, so an inverting blit
 // inverts every pixel once.
 TEST(BitBlt, OverlappingClipRectanglesActOnce) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp8);
     HDC clipped = plat::CreateWindowDC(0, POINT{0, 0}, {RECT{0, 0, 5, 5}, RECT{3, 3, 8, 8}});
     ASSERT_TRUE(PatBlt(clipped, 0, 0, 8, 8, DSTINVERT));
     EXPECT_EQ(screen.Pixels().Get(4, 4), 255u);
@@ -93,25 +93,25 @@ TEST(BitBlt, OverlappingClipRectanglesActOnce) {
 }
 
 TEST(BitBlt, DrawsOnlyWhereTheSourceHasPixels) {
-    gditest::Screen screen(12, 12, PixelFormat::Bpp8);
+    vtest::Screen screen(12, 12, PixelFormat::Bpp8);
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 4);
-    gditest::FillValue(SurfaceOf(bmp), 9);
+    vtest::FillValue(SurfaceOf(bmp), 9);
     SelectObject(mem, bmp);
     ASSERT_TRUE(BitBlt(screen.hdc, 2, 3, 10, 10, mem, -1, 0, SRCCOPY));
-    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) { return x >= 3 && x < 7 && y >= 3 && y < 7 ? 9u : 0u; });
+    vtest::ExpectPixels(screen.Pixels(), [](int x, int y) { return x >= 3 && x < 7 && y >= 3 && y < 7 ? 9u : 0u; });
     DeleteDC(mem);
     DeleteObject(bmp);
 }
 
 TEST(BitBlt, RowsPastTheScreenAreClippedAway) {
-    gditest::Screen screen(8, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 4, PixelFormat::Bpp8);
     FillPattern(screen.Pixels());
     plat::Surface before = screen.Pixels();
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP row = CreateCompatibleBitmap(screen.hdc, 8, 1);
     SelectObject(mem, row);
-    gditest::FillValue(SurfaceOf(row), 77);
+    vtest::FillValue(SurfaceOf(row), 77);
     EXPECT_TRUE(BitBlt(mem, 0, 0, 8, 1, screen.hdc, 0, 6, SRCCOPY));
     EXPECT_EQ(SurfaceOf(row).Get(3, 0), 77u);
     EXPECT_TRUE(BitBlt(screen.hdc, 0, 6, 8, 1, mem, 0, 0, SRCCOPY));
@@ -121,7 +121,7 @@ TEST(BitBlt, RowsPastTheScreenAreClippedAway) {
 }
 
 TEST(BitBlt, OverlappingMovesWithinTheScreenReadTheOldPixels) {
-    gditest::Screen screen(10, 10, PixelFormat::Bpp4);
+    vtest::Screen screen(10, 10, PixelFormat::Bpp4);
     FillPattern(screen.Pixels());
     plat::Surface before = screen.Pixels();
     ASSERT_TRUE(BitBlt(screen.hdc, 1, 2, 8, 7, screen.hdc, 0, 0, SRCCOPY));
@@ -131,7 +131,7 @@ TEST(BitBlt, OverlappingMovesWithinTheScreenReadTheOldPixels) {
 }
 
 TEST(BitBlt, WindowOriginPlacesLogicalCoordinates) {
-    gditest::Screen screen(20, 20, PixelFormat::Bpp8);
+    vtest::Screen screen(20, 20, PixelFormat::Bpp8);
     HDC window = plat::CreateWindowDC(0, POINT{10, 5}, {RECT{10, 5, 20, 15}});
     ASSERT_TRUE(PatBlt(window, 0, 0, 2, 1, WHITENESS));
     EXPECT_EQ(screen.Pixels().Get(10, 5), 255u);
@@ -153,16 +153,16 @@ TEST(BitBlt, RasterOperationsCombinePixelValues) {
         {WHITENESS, 255},         {PATCOPY, 0},  // the brush's colour: see below
     };
     for (const auto& c : cases) {
-        gditest::Screen screen(4, 4, PixelFormat::Bpp8);
-        gditest::FillValue(screen.Pixels(), 0xA5);
+        vtest::Screen screen(4, 4, PixelFormat::Bpp8);
+        vtest::FillValue(screen.Pixels(), 0xA5);
         HDC mem = CreateCompatibleDC(screen.hdc);
         HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 4);
-        gditest::FillValue(SurfaceOf(bmp), 0x3C);
+        vtest::FillValue(SurfaceOf(bmp), 0x3C);
         SelectObject(mem, bmp);
         HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
         SelectObject(screen.hdc, red);
         ASSERT_TRUE(BitBlt(screen.hdc, 0, 0, 4, 4, mem, 0, 0, c.rop));
-        uint32_t want = c.rop == PATCOPY ? gditest::Nearest8(RGB(255, 0, 0)) : c.want;
+        uint32_t want = c.rop == PATCOPY ? vtest::Nearest8(RGB(255, 0, 0)) : c.want;
         EXPECT_EQ(screen.Pixels().Get(2, 2), want) << std::hex << c.rop;
         SelectObject(screen.hdc, GetStockObject(WHITE_BRUSH));
         DeleteObject(red);
@@ -172,7 +172,7 @@ TEST(BitBlt, RasterOperationsCombinePixelValues) {
 }
 
 TEST(BitBlt, ConvertsColoursBetweenFormats) {
-    gditest::Screen screen(4, 1, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 1, PixelFormat::Bpp8);
     HBITMAP standard = CreateBitmap(4, 1, 1, 4, nullptr);
     SurfaceOf(standard).Set(0, 0, 9);   // FF0000
     SurfaceOf(standard).Set(1, 0, 7);   // 808080
@@ -180,15 +180,15 @@ TEST(BitBlt, ConvertsColoursBetweenFormats) {
     HDC mem = CreateCompatibleDC(screen.hdc);
     SelectObject(mem, standard);
     ASSERT_TRUE(BitBlt(screen.hdc, 0, 0, 4, 1, mem, 0, 0, SRCCOPY));
-    EXPECT_EQ(screen.Pixels().Get(0, 0), gditest::Nearest8(RGB(255, 0, 0)));
-    EXPECT_EQ(screen.Pixels().Get(1, 0), gditest::Nearest8(RGB(128, 128, 128)));
-    EXPECT_EQ(screen.Pixels().Get(2, 0), gditest::Nearest8(RGB(255, 255, 255)));
+    EXPECT_EQ(screen.Pixels().Get(0, 0), vtest::Nearest8(RGB(255, 0, 0)));
+    EXPECT_EQ(screen.Pixels().Get(1, 0), vtest::Nearest8(RGB(128, 128, 128)));
+    EXPECT_EQ(screen.Pixels().Get(2, 0), vtest::Nearest8(RGB(255, 255, 255)));
     DeleteDC(mem);
     DeleteObject(standard);
 }
 
 TEST(BitBlt, RefusesBadHandlesAndRops) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp8);
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 4);
     EXPECT_FALSE(BitBlt(screen.hdc, 0, 0, 4, 4, mem, 0, 0, 0x00123456));
@@ -201,7 +201,7 @@ TEST(BitBlt, RefusesBadHandlesAndRops) {
 }
 
 TEST(StretchBlt, MagnifiesShrinksAndMirrorsByNearestNeighbour) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp8);
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 4);
     FillPattern(SurfaceOf(bmp));
@@ -209,7 +209,7 @@ TEST(StretchBlt, MagnifiesShrinksAndMirrorsByNearestNeighbour) {
     const plat::Surface& src = SurfaceOf(bmp);
 
     ASSERT_TRUE(StretchBlt(screen.hdc, 0, 0, 8, 8, mem, 0, 0, 4, 4, SRCCOPY));
-    gditest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return src.Get(x / 2, y / 2); });
+    vtest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return src.Get(x / 2, y / 2); });
     ASSERT_TRUE(StretchBlt(screen.hdc, 0, 0, 2, 2, mem, 0, 0, 4, 4, SRCCOPY));
     EXPECT_EQ(screen.Pixels().Get(0, 0), src.Get(1, 1));
     EXPECT_EQ(screen.Pixels().Get(1, 1), src.Get(3, 3));

@@ -5,7 +5,7 @@
 
 namespace {
 
-using gditest::SurfaceOf;
+using vtest::SurfaceOf;
 using plat::PixelFormat;
 
 TEST(GetDeviceCaps, DescribesEachScreenFormat) {
@@ -18,7 +18,7 @@ TEST(GetDeviceCaps, DescribesEachScreenFormat) {
         {PixelFormat::Bpp24, 24, 16, 0, 0},
     };
     for (const auto& c : cases) {
-        gditest::Screen screen(640, 480, c.format);
+        vtest::Screen screen(640, 480, c.format);
         HDC mem = CreateCompatibleDC(screen.hdc);
         for (HDC hdc : {screen.hdc, mem}) {
             EXPECT_EQ(GetDeviceCaps(hdc, BITSPIXEL), c.bits);
@@ -36,7 +36,7 @@ TEST(GetDeviceCaps, DescribesEachScreenFormat) {
 }
 
 TEST(CreateCompatibleDC, StartsWithAOnePixelBitmapOfTheScreenFormat) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp24);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp24);
     HDC mem = CreateCompatibleDC(screen.hdc);
     ASSERT_NE(mem, 0);
     HBITMAP bmp = CreateCompatibleBitmap(mem, 3, 2);
@@ -59,7 +59,7 @@ TEST(CreateCompatibleDC, StartsWithAOnePixelBitmapOfTheScreenFormat) {
 }
 
 TEST(SelectObject, ABitmapLivesInOneMemoryDcOnly) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp8);
     HDC a = CreateCompatibleDC(screen.hdc), b = CreateCompatibleDC(screen.hdc);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 2, 2);
     HGDIOBJ oldA = SelectObject(a, bmp);
@@ -74,7 +74,7 @@ TEST(SelectObject, ABitmapLivesInOneMemoryDcOnly) {
 }
 
 TEST(SelectObject, ReturnsTheStockDefaultsFirst) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp8);
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
     HPEN pen = CreatePen(PS_SOLID, 1, 0);
     EXPECT_EQ(SelectObject(screen.hdc, brush), GetStockObject(WHITE_BRUSH));
@@ -100,7 +100,7 @@ TEST(StockObjects, DescribeTheirFonts) {
 }
 
 TEST(DeviceContexts, WindowAndMemoryDcsGoTheirOwnWays) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp8);
     HDC mem = CreateCompatibleDC(screen.hdc);
     EXPECT_FALSE(DeleteDC(screen.hdc));
     EXPECT_FALSE(plat::DestroyWindowDC(mem));
@@ -111,7 +111,7 @@ TEST(DeviceContexts, WindowAndMemoryDcsGoTheirOwnWays) {
 }
 
 TEST(DcAttributes, ReturnThePreviousValue) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp8);
     EXPECT_EQ(SetTextColor(screen.hdc, RGB(1, 2, 3)), RGB(0, 0, 0));
     EXPECT_EQ(SetTextColor(screen.hdc, 0), RGB(1, 2, 3));
     EXPECT_EQ(SetBkColor(screen.hdc, 0), RGB(255, 255, 255));
@@ -132,7 +132,7 @@ TEST(PixelForColour, MatchesInTheTargetFormat) {
         {PixelFormat::Bpp24, RGB(1, 2, 3), 0x010203},  {PixelFormat::Bpp8, PALETTEINDEX(13), 249},  // default palette
     };
     for (const auto& c : cases) {
-        gditest::Screen screen(2, 2, c.format);
+        vtest::Screen screen(2, 2, c.format);
         EXPECT_EQ(plat::PixelForColour(*plat::GetDeviceContext(screen.hdc), c.colour), c.pixel) << std::hex << c.colour;
     }
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using gditest::SurfaceOf;
+using vtest::SurfaceOf;
 using plat::PixelFormat;
 
 // A BITMAPINFO with room for a full 256-entry table.
@@ -34,7 +34,7 @@ class DibBitsInEveryFormat : public ::testing::TestWithParam<PixelFormat> {};
 // Each pixel shows standard colour i; the 4-bit DIB gives back index i and
 // the 16 standard colours as its table, whatever the screen's format.
 TEST_P(DibBitsInEveryFormat, FourBitRowsNameTheStandardColours) {
-    gditest::Screen screen(16, 1, GetParam());
+    vtest::Screen screen(16, 1, GetParam());
     HDC mem = CreateCompatibleDC(screen.hdc);
     HBITMAP row = CreateCompatibleBitmap(screen.hdc, 16, 1);
     const auto& standard = plat::StandardColours();
@@ -51,7 +51,7 @@ TEST_P(DibBitsInEveryFormat, FourBitRowsNameTheStandardColours) {
         EXPECT_EQ(info.colours[i].rgbBlue, standard[i].b);
     }
 
-    gditest::FillValue(SurfaceOf(row), 0);
+    vtest::FillValue(SurfaceOf(row), 0);
     ASSERT_EQ(SetDIBits(mem, row, 0, 1, bits, info.get(), DIB_RGB_COLORS), 1);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(SurfaceOf(row).Get(i, 0), plat::RgbToPixel(standard[i], GetParam())) << i;
     DeleteDC(mem);
@@ -60,7 +60,7 @@ TEST_P(DibBitsInEveryFormat, FourBitRowsNameTheStandardColours) {
 
 // Scan s is bitmap row height-1-s, and bands start where they say.
 TEST_P(DibBitsInEveryFormat, ScansCountFromTheBottomRow) {
-    gditest::Screen screen(4, 4, GetParam());
+    vtest::Screen screen(4, 4, GetParam());
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 4);
     const auto& standard = plat::StandardColours();
     for (int y = 0; y < 4; ++y) {
@@ -82,14 +82,14 @@ TEST_P(DibBitsInEveryFormat, ScansCountFromTheBottomRow) {
     DeleteObject(bmp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DibBitsInEveryFormat, ::testing::ValuesIn(gditest::kAllFormats), gditest::FormatName);
+INSTANTIATE_TEST_SUITE_P(Formats, DibBitsInEveryFormat, ::testing::ValuesIn(vtest::kAllFormats), vtest::FormatName);
 
 // The tile path of the 256-colour screen: 8-bit DIB rows are the bitmap's
 // own indices and the table is the system palette.
 TEST(GetDIBits, EightBitsOnThePaletteScreenAreTheIndices) {
-    gditest::Screen screen(4, 2, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 2, PixelFormat::Bpp8);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 2);
-    gditest::FillPattern(SurfaceOf(bmp));
+    vtest::FillPattern(SurfaceOf(bmp));
     Info info = Header(4, 2, 8);
     uint8_t bits[8] = {};
     ASSERT_EQ(GetDIBits(screen.hdc, bmp, 0, 2, bits, info.get(), DIB_RGB_COLORS), 2);
@@ -100,29 +100,29 @@ TEST(GetDIBits, EightBitsOnThePaletteScreenAreTheIndices) {
 }
 
 TEST(SetDIBits, TakesTheWidthFromTheHeader) {
-    gditest::Screen screen(8, 1, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 1, PixelFormat::Bpp8);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 8, 1);
     Info info = Header(3, 1, 8);
     info.colours[1] = RGBQUAD{0, 0, 255, 0};  // red
     const uint8_t bits[4] = {1, 1, 1, 1};
     ASSERT_EQ(SetDIBits(screen.hdc, bmp, 0, 1, bits, info.get(), DIB_RGB_COLORS), 1);
-    EXPECT_EQ(SurfaceOf(bmp).Get(2, 0), gditest::Nearest8(RGB(255, 0, 0)));
+    EXPECT_EQ(SurfaceOf(bmp).Get(2, 0), vtest::Nearest8(RGB(255, 0, 0)));
     EXPECT_EQ(SurfaceOf(bmp).Get(3, 0), 0u);
     DeleteObject(bmp);
 }
 
 // Rows from a block that ends early: the rows that exist are set, no more is read.
 TEST(SetDIBits, ReadsNoFurtherThanTheBlockHoldingTheBits) {
-    gditest::Screen screen(8, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 4, PixelFormat::Bpp8);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 8, 4);
-    gditest::FillValue(SurfaceOf(bmp), 5);
+    vtest::FillValue(SurfaceOf(bmp), 5);
     Info info = Header(8, 4, 8);
     info.colours[1] = RGBQUAD{255, 255, 255, 0};
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, 8 + 3);  // one whole row and three pixels
     auto* p = static_cast<uint8_t*>(GlobalLock(block));
     std::memset(p, 1, 11);
     EXPECT_EQ(SetDIBits(screen.hdc, bmp, 0, 4, p, info.get(), DIB_RGB_COLORS), 4);
-    uint32_t white = gditest::Nearest8(RGB(255, 255, 255));
+    uint32_t white = vtest::Nearest8(RGB(255, 255, 255));
     EXPECT_EQ(SurfaceOf(bmp).Get(7, 3), white);
     EXPECT_EQ(SurfaceOf(bmp).Get(2, 2), white);
     EXPECT_EQ(SurfaceOf(bmp).Get(3, 2), 5u);
@@ -133,7 +133,7 @@ TEST(SetDIBits, ReadsNoFurtherThanTheBlockHoldingTheBits) {
 }
 
 TEST(GetDIBits, WritesNoFurtherThanTheCallersBlocks) {
-    gditest::Screen screen(16, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(16, 4, PixelFormat::Bpp8);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 16, 4);
     HGLOBAL bitsBlock = GlobalAlloc(GMEM_FIXED, 20);  // two of the four 8-byte rows
     auto* bits = static_cast<uint8_t*>(GlobalLock(bitsBlock));
@@ -155,7 +155,7 @@ TEST(GetDIBits, WritesNoFurtherThanTheCallersBlocks) {
 }
 
 TEST(DibBits, RefuseWrongHandlesAndHeaders) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp8);
     HBITMAP bmp = CreateCompatibleBitmap(screen.hdc, 4, 4);
     Info info = Header(4, 4, 4);
     uint8_t bits[16] = {};

@@ -6,8 +6,8 @@
 
 namespace {
 
-using gditest::Dib;
-using gditest::MakeDib;
+using vtest::Dib;
+using vtest::MakeDib;
 using plat::PixelFormat;
 
 // Every picture pixel a colour of its own: red from x, green from y.
@@ -17,7 +17,7 @@ Dib Tagged(int width, int height) { return MakeDib(width, height, 24, {}, Tag); 
 
 // Expects picture pixel (x - left, y - top) wherever it lies in [0,w) x [0,h), background elsewhere.
 void ExpectPlaced(const plat::Surface& s, int left, int top, int w, int h) {
-    gditest::ExpectPixels(s, [&](int x, int y) {
+    vtest::ExpectPixels(s, [&](int x, int y) {
         int px = x - left, py = y - top;
         return px >= 0 && px < w && py >= 0 && py < h ? Tag(px, py) : 0u;
     });
@@ -31,7 +31,7 @@ class SetDIBitsToDeviceAt : public ::testing::TestWithParam<Placement> {};
 
 // A 6 x 4 picture on a 20 x 16 screen, inside and across every edge.
 TEST_P(SetDIBitsToDeviceAt, DrawsWhatFallsOnTheScreen) {
-    gditest::Screen screen(20, 16, PixelFormat::Bpp24);
+    vtest::Screen screen(20, 16, PixelFormat::Bpp24);
     Dib dib = Tagged(6, 4);
     Placement p = GetParam();
     EXPECT_EQ(SetDIBitsToDevice(screen.hdc, p.x, p.y, 6, 4, 0, 0, 0, 4, dib.Bits(), dib.Info(), DIB_RGB_COLORS), 4);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, SetDIBitsToDeviceAt,
 // The loader centres a picture larger than the screen at negative
 // coordinates: the middle of the picture shows.
 TEST(SetDIBitsToDevice, CentresALargePictureOnItsMiddle) {
-    gditest::Screen screen(6, 4, PixelFormat::Bpp24);
+    vtest::Screen screen(6, 4, PixelFormat::Bpp24);
     Dib dib = Tagged(10, 8);
     int16_t x = 6 / 2 - 10 / 2, y = 4 / 2 - 8 / 2;
     EXPECT_EQ(SetDIBitsToDevice(screen.hdc, x, y, 10, 8, 0, 0, 0, 8, dib.Bits(), dib.Info(), DIB_RGB_COLORS), 8);
@@ -64,14 +64,14 @@ TEST(SetDIBitsToDevice, CentresALargePictureOnItsMiddle) {
 // Wide pictures are decoded a strip of rows at a time; the rows still land
 // where they belong, across the strips' edges.
 TEST(SetDIBitsToDevice, DrawsWidePicturesStripByStrip) {
-    gditest::Screen screen(40, 30, PixelFormat::Bpp24);
+    vtest::Screen screen(40, 30, PixelFormat::Bpp24);
     std::vector<RGBQUAD> table(256);
     for (int i = 0; i < 256; ++i) table[i] = RGBQUAD{7, static_cast<BYTE>(255 - i), static_cast<BYTE>(i), 0};
     Dib dib = MakeDib(16384, 300, 8, table, [](int x, int y) { return static_cast<uint32_t>((x + y) & 0xFF); });
     EXPECT_EQ(
         SetDIBitsToDevice(screen.hdc, -8000, -140, 16384, 300, 0, 0, 0, 300, dib.Bits(), dib.Info(), DIB_RGB_COLORS),
         300);
-    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) {
+    vtest::ExpectPixels(screen.Pixels(), [](int x, int y) {
         uint32_t i = static_cast<uint32_t>((x + 8000 + y + 140) & 0xFF);
         return (i << 16) | ((255 - i) << 8) | 7;
     });
@@ -90,7 +90,7 @@ TEST(SetDIBitsToDevice, SourceOriginsFollowTheScanOrder) {
         {-4, 0, 1, 0, -1},  // top-down: rows 1..3
     };
     for (const auto& c : cases) {
-        gditest::Screen screen(3, 3, PixelFormat::Bpp24);
+        vtest::Screen screen(3, 3, PixelFormat::Bpp24);
         Dib dib = Tagged(6, c.height);
         EXPECT_EQ(
             SetDIBitsToDevice(screen.hdc, 0, 0, 3, 3, c.xSrc, c.ySrc, 0, 4, dib.Bits(), dib.Info(), DIB_RGB_COLORS), 4);
@@ -100,7 +100,7 @@ TEST(SetDIBitsToDevice, SourceOriginsFollowTheScanOrder) {
 
 // A band of scans 1 and 2, its bits beginning with scan 1: only those rows.
 TEST(SetDIBitsToDevice, DrawsOneBandOfScans) {
-    gditest::Screen screen(6, 4, PixelFormat::Bpp24);
+    vtest::Screen screen(6, 4, PixelFormat::Bpp24);
     Dib dib = Tagged(6, 4);
     const uint8_t* band = dib.Bits() + dib.RowBytes();
     EXPECT_EQ(SetDIBitsToDevice(screen.hdc, 0, 0, 6, 4, 0, 0, 1, 2, band, dib.Info(), DIB_RGB_COLORS), 2);
@@ -114,11 +114,11 @@ TEST(SetDIBitsToDevice, DrawsOneBandOfScans) {
 }
 
 TEST(SetDIBitsToDevice, KeepsToTheClipRectangles) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp24);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp24);
     HDC clipped = plat::CreateWindowDC(0, POINT{0, 0}, {RECT{0, 0, 3, 3}, RECT{5, 4, 8, 8}});
     Dib dib = Tagged(8, 8);
     SetDIBitsToDevice(clipped, 0, 0, 8, 8, 0, 0, 0, 8, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
-    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) {
+    vtest::ExpectPixels(screen.Pixels(), [](int x, int y) {
         bool inside = (x < 3 && y < 3) || (x >= 5 && y >= 4);
         return inside ? Tag(x, y) : 0u;
     });
@@ -126,11 +126,11 @@ TEST(SetDIBitsToDevice, KeepsToTheClipRectangles) {
 }
 
 TEST(StretchDIBits, MagnifiesShrinksAndMirrors) {
-    gditest::Screen screen(8, 8, PixelFormat::Bpp24);
+    vtest::Screen screen(8, 8, PixelFormat::Bpp24);
     Dib small = Tagged(3, 2);
     EXPECT_EQ(StretchDIBits(screen.hdc, 1, 1, 6, 4, 0, 0, 3, 2, small.Bits(), small.Info(), DIB_RGB_COLORS, SRCCOPY),
               2);
-    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) {
+    vtest::ExpectPixels(screen.Pixels(), [](int x, int y) {
         bool inside = x >= 1 && x < 7 && y >= 1 && y < 5;
         return inside ? Tag((x - 1) / 2, (y - 1) / 2) : 0u;
     });
@@ -147,14 +147,14 @@ TEST(StretchDIBits, MagnifiesShrinksAndMirrors) {
 // Stretched across the top-left corner: the visible part is what a
 // full-sized drawing would show there.
 TEST(StretchDIBits, ClipsAtNegativeOrigins) {
-    gditest::Screen screen(6, 5, PixelFormat::Bpp24);
+    vtest::Screen screen(6, 5, PixelFormat::Bpp24);
     Dib dib = Tagged(4, 3);
     StretchDIBits(screen.hdc, -3, -1, 8, 6, 0, 0, 4, 3, dib.Bits(), dib.Info(), DIB_RGB_COLORS, SRCCOPY);
-    gditest::ExpectPixels(screen.Pixels(), [](int x, int y) { return x + 3 < 8 ? Tag((x + 3) / 2, (y + 1) / 2) : 0u; });
+    vtest::ExpectPixels(screen.Pixels(), [](int x, int y) { return x + 3 < 8 ? Tag((x + 3) / 2, (y + 1) / 2) : 0u; });
 }
 
 TEST(StretchDIBits, RefusesWhatItCannotDraw) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp24);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp24);
     Dib dib = Tagged(2, 2);
     EXPECT_EQ(StretchDIBits(screen.hdc, 0, 0, 4, 4, 0, 0, 2, 2, dib.Bits(), dib.Info(), DIB_RGB_COLORS, SRCPAINT), 0);
     EXPECT_EQ(StretchDIBits(screen.hdc, 0, 0, 0, 4, 0, 0, 2, 2, dib.Bits(), dib.Info(), DIB_RGB_COLORS, SRCCOPY), 0);
@@ -179,19 +179,19 @@ TEST(DibColours, AreMatchedInTheScreenFormat) {
         {PixelFormat::Bpp24, {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xC81E28}},
     };
     for (const auto& c : cases) {
-        gditest::Screen screen(5, 1, c.format);
+        vtest::Screen screen(5, 1, c.format);
         ASSERT_EQ(SetDIBitsToDevice(screen.hdc, 0, 0, 5, 1, 0, 0, 0, 1, dib.Bits(), dib.Info(), DIB_RGB_COLORS), 1);
         for (int x = 0; x < 5; ++x) {
             const RGBQUAD& q = table[static_cast<size_t>(x)];
             uint32_t want =
-                c.format == PixelFormat::Bpp8 ? gditest::Nearest8(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue)) : c.want[x];
+                c.format == PixelFormat::Bpp8 ? vtest::Nearest8(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue)) : c.want[x];
             EXPECT_EQ(screen.Pixels().Get(x, 0), want) << static_cast<int>(c.format) << " bits, x " << x;
         }
     }
 }
 
 TEST(SetDIBitsToDevice, DecodesRunLengthPictures) {
-    gditest::Screen screen(4, 2, PixelFormat::Bpp24);
+    vtest::Screen screen(4, 2, PixelFormat::Bpp24);
     Dib dib = MakeDib(4, 2, 8, {{0, 0, 255, 0}, {255, 0, 0, 0}}, [](int, int) { return 0u; });
     auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.bytes.data());
     h->biCompression = BI_RLE8;
@@ -208,10 +208,10 @@ TEST(SetDIBitsToDevice, DecodesRunLengthPictures) {
 // A file image in a global block, as the bitmap loader hands it over: rows
 // cut short are drawn as far as they go; nothing past the block is read.
 TEST(DibsInMemoryBlocks, DrawAtMostWhatExists) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp24);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp24);
     std::vector<RGBQUAD> table = {{0, 0, 255, 0}};
     Dib dib = MakeDib(4, 4, 8, table, [](int, int) { return 0u; });
-    gditest::DibBlock block(dib, dib.bitsOffset + 2 * dib.RowBytes() + 2);  // scans 0, 1 and half of 2
+    vtest::DibBlock block(dib, dib.bitsOffset + 2 * dib.RowBytes() + 2);  // scans 0, 1 and half of 2
     EXPECT_EQ(SetDIBitsToDevice(screen.hdc, 0, 0, 4, 4, 0, 0, 0, 4, block.Bits(), block.Info(), DIB_RGB_COLORS), 4);
     for (int x = 0; x < 4; ++x) {
         EXPECT_EQ(screen.Pixels().Get(x, 3), 0xFF0000u);
@@ -222,11 +222,11 @@ TEST(DibsInMemoryBlocks, DrawAtMostWhatExists) {
 }
 
 TEST(DibsInMemoryBlocks, HeadersClaimingMoreThanTheBlockAreBounded) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp24);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp24);
     std::vector<RGBQUAD> table = {{0, 0, 255, 0}};
     Dib tall = MakeDib(4, -2, 8, table, [](int, int) { return 0u; });
     reinterpret_cast<BITMAPINFOHEADER*>(tall.bytes.data())->biHeight = -16000;  // two rows really there
-    gditest::DibBlock block(tall, tall.bytes.size());
+    vtest::DibBlock block(tall, tall.bytes.size());
     EXPECT_EQ(
         StretchDIBits(screen.hdc, 0, 0, 4, 16000, 0, 0, 4, 16000, block.Bits(), block.Info(), DIB_RGB_COLORS, SRCCOPY),
         16000);
@@ -235,7 +235,7 @@ TEST(DibsInMemoryBlocks, HeadersClaimingMoreThanTheBlockAreBounded) {
 
     Dib wide = MakeDib(4, 1, 8, table, [](int, int) { return 0u; });
     reinterpret_cast<BITMAPINFOHEADER*>(wide.bytes.data())->biClrUsed = 256;  // table past the block
-    gditest::DibBlock shortTable(wide, wide.bytes.size());
+    vtest::DibBlock shortTable(wide, wide.bytes.size());
     EXPECT_EQ(
         SetDIBitsToDevice(screen.hdc, 0, 3, 4, 1, 0, 0, 0, 1, shortTable.Bits(), shortTable.Info(), DIB_RGB_COLORS), 0);
     EXPECT_EQ(screen.Pixels().Get(0, 3), 0u);
@@ -248,12 +248,12 @@ TEST(DibsInMemoryBlocks, HeadersClaimingMoreThanTheBlockAreBounded) {
 }
 
 TEST(DibDrawing, ReportsTheDrawnAreaToTheDisplay) {
-    gditest::Screen screen(10, 10, PixelFormat::Bpp24);
+    vtest::Screen screen(10, 10, PixelFormat::Bpp24);
     Dib dib = Tagged(4, 4);
     SetDIBitsToDevice(screen.hdc, 8, -2, 4, 4, 0, 0, 0, 4, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
     std::vector<RECT> presented = screen.Flush();
     ASSERT_EQ(presented.size(), 1u);
-    EXPECT_TRUE(gditest::SameRect(presented[0], RECT{8, 0, 10, 2}));
+    EXPECT_TRUE(vtest::SameRect(presented[0], RECT{8, 0, 10, 2}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_P(FourBitEncodeTest, MapsTheStandardColoursToTheirIndicesAndFillsTheTable) 
 
 INSTANTIATE_TEST_SUITE_P(Sources, FourBitEncodeTest,
                          testing::Values(PixelFormat::Bpp4, PixelFormat::Bpp8, PixelFormat::Bpp24),
-                         [](const testing::TestParamInfo<PixelFormat>& info) { return gdi_test::FormatName(info.param); });
+                         [](const testing::TestParamInfo<PixelFormat>& info) { return vtest::FormatName(info.param); });
 
 
 struct EncodeCase {

@@ -8,7 +8,7 @@
 
 #include "win16.h"
 
-namespace gditest {
+namespace vtest {
 
 // A packed DIB: the bytes of a .BMP file after its 14-byte file header.
 struct Dib {
@@ -80,4 +80,4 @@ private:
     size_t offset_;
 };
 
-}  // namespace gditest
+}  // namespace vtest

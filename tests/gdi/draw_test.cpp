@@ -23,17 +23,17 @@ protected:
         return n;
     }
 
-    gditest::Screen screen;
+    vtest::Screen screen;
     HDC hdc = 0;
-    const uint32_t kWhite = gditest::Nearest8(RGB(255, 255, 255)), kRed = gditest::Nearest8(RGB(255, 0, 0));
+    const uint32_t kWhite = vtest::Nearest8(RGB(255, 255, 255)), kRed = vtest::Nearest8(RGB(255, 0, 0));
     static constexpr uint32_t kBlack = 0, kGrey = 7;
 };
 
 TEST_F(Drawing, FillRectCoversExactlyTheVisiblePart) {
-    gditest::FillValue(screen.Pixels(), 100);
+    vtest::FillValue(screen.Pixels(), 100);
     RECT r{-10, -10, 100, 100};
     EXPECT_EQ(FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH))), 1);
-    gditest::ExpectPixels(screen.Pixels(),
+    vtest::ExpectPixels(screen.Pixels(),
                           [](int x, int y) { return x >= 4 && x < 16 && y >= 3 && y < 15 ? kGrey : 100u; });
     EXPECT_EQ(FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_PEN))), 0);  // not a brush
 }
@@ -51,7 +51,7 @@ TEST_F(Drawing, FrameRectDrawsTheBorderOnly) {
 }
 
 TEST_F(Drawing, InversionsUndoThemselves) {
-    gditest::FillPattern(screen.Pixels());
+    vtest::FillPattern(screen.Pixels());
     plat::Surface before = screen.Pixels();
     RECT r{0, 0, 7, 5};
     InvertRect(hdc, &r);
@@ -62,7 +62,7 @@ TEST_F(Drawing, InversionsUndoThemselves) {
     EXPECT_EQ(At(1, 0), before.Get(5, 3));
     EXPECT_EQ(At(3, 3), before.Get(7, 6));  // not the inside
     DrawFocusRect(hdc, &r);
-    gditest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return before.Get(x, y); });
+    vtest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return before.Get(x, y); });
 }
 
 TEST_F(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
@@ -75,7 +75,7 @@ TEST_F(Drawing, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     EXPECT_EQ(At(4, 2), kBlack);
     EXPECT_EQ(CountOf(kRed), 6);
 
-    gditest::FillValue(screen.Pixels(), 100);
+    vtest::FillValue(screen.Pixels(), 100);
     SelectObject(hdc, GetStockObject(WHITE_PEN));
     SelectObject(hdc, GetStockObject(NULL_BRUSH));
     Rectangle(hdc, 0, 0, 5, 4);
@@ -144,7 +144,7 @@ TEST_F(Drawing, LinesLeaveOutTheirEndAndDotWhenAsked) {
     MoveTo(hdc, 0, 5);
     LineTo(hdc, 6, 5);
     EXPECT_EQ(At(0, 5), kRed);
-    EXPECT_EQ(At(1, 5), gditest::Nearest8(RGB(128, 128, 128)));  // the gaps take the background colour while OPAQUE
+    EXPECT_EQ(At(1, 5), vtest::Nearest8(RGB(128, 128, 128)));  // the gaps take the background colour while OPAQUE
     EXPECT_EQ(At(2, 5), kRed);
     SetBkMode(hdc, TRANSPARENT);
     MoveTo(hdc, 0, 6);
@@ -162,7 +162,7 @@ TEST_F(Drawing, ADeletedSelectedPenGivesWayToTheStockPen) {
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     SelectObject(hdc, pen);
     EXPECT_TRUE(DeleteObject(pen));
-    gditest::FillValue(screen.Pixels(), 100);
+    vtest::FillValue(screen.Pixels(), 100);
     MoveTo(hdc, 0, 0);
     LineTo(hdc, 3, 0);
     EXPECT_EQ(At(1, 0), kBlack);
@@ -195,7 +195,7 @@ TEST_F(Drawing, HugeShapesDrawOnlyTheirVisiblePart) {
 }
 
 TEST(Drawing24, WideSolidPensAreSquareTipped) {
-    gditest::Screen screen(10, 10, PixelFormat::Bpp24);
+    vtest::Screen screen(10, 10, PixelFormat::Bpp24);
     HPEN wide = CreatePen(PS_SOLID, 3, RGB(1, 2, 3));
     SelectObject(screen.hdc, wide);
     MoveTo(screen.hdc, 2, 5);

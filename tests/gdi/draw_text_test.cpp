@@ -4,7 +4,7 @@
 
 #include "text_screen.h"
 
-namespace ttest {
+namespace vtest {
 namespace {
 
 constexpr char kLong[] = "The quick brown fox jumps over the lazy dog, again and again and again.";
@@ -181,4 +181,4 @@ TEST_F(DrawTextTest, BadArgumentsReturnZero) {
 }
 
 }  // namespace
-}  // namespace ttest
+}  // namespace vtest

@@ -14,7 +14,7 @@
 #include "gdi/system_palette.h"
 #include "win16.h"
 
-namespace gditest {
+namespace vtest {
 
 class RecordingDevice : public plat::Device {
 public:
@@ -119,7 +119,7 @@ inline std::string FormatName(const ::testing::TestParamInfo<plat::PixelFormat>&
 
 const plat::PixelFormat kAllFormats[] = {plat::PixelFormat::Bpp4, plat::PixelFormat::Bpp8, plat::PixelFormat::Bpp24};
 
-}  // namespace gditest
+}  // namespace vtest
 
 namespace plat {
 // Test names and messages show formats as their bit counts.

@@ -14,7 +14,7 @@ constexpr uint32_t kBackground = 0x111111;
 class IconTest : public testing::Test {
 protected:
     void SetUp() override {
-        gdi_test::RegisterTestResources();
+        vtest::RegisterTestResources();
         plat::CreateScreen(6, 4, plat::PixelFormat::Bpp24);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 6; ++x) plat::Screen().Set(x, y, kBackground);

@@ -16,7 +16,7 @@ using plat::Rgb;
 class LoadBitmapTest : public testing::TestWithParam<PixelFormat> {
 protected:
     void SetUp() override {
-        gdi_test::RegisterTestResources();
+        vtest::RegisterTestResources();
         plat::CreateScreen(8, 8, GetParam());
     }
 
@@ -62,12 +62,12 @@ TEST_P(LoadBitmapTest, MissingOrDamagedResourcesGiveNoBitmap) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoadBitmapTest,
                          testing::Values(PixelFormat::Bpp4, PixelFormat::Bpp8, PixelFormat::Bpp24),
-                         [](const testing::TestParamInfo<PixelFormat>& info) { return gdi_test::FormatName(info.param); });
+                         [](const testing::TestParamInfo<PixelFormat>& info) { return vtest::FormatName(info.param); });
 
 // The renderer copies a tile's 4096 bytes straight into its pattern matrix:
 // top row first, one system palette index per pixel.
 TEST(LoadBitmapTileTest, BitmapBitsOfATileAreItsNearestPaletteIndices) {
-    gdi_test::RegisterTestResources();
+    vtest::RegisterTestResources();
     plat::CreateScreen(8, 8, PixelFormat::Bpp8);
     HBITMAP h = LoadBitmap(0, MAKEINTRESOURCE(902));
     ASSERT_NE(h, 0);
@@ -75,13 +75,13 @@ TEST(LoadBitmapTileTest, BitmapBitsOfATileAreItsNearestPaletteIndices) {
     ASSERT_EQ(GetBitmapBits(h, 4096, bits.data()), 4096);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            ASSERT_EQ(bits[64 * y + x], plat::SystemPalette::Instance().Nearest(gdi_test::TileColour(x, y)))
+            ASSERT_EQ(bits[64 * y + x], plat::SystemPalette::Instance().Nearest(vtest::TileColour(x, y)))
                 << x << "," << y;
     DeleteObject(h);
 }
 
 TEST(LoadBitmapTileTest, NoScreenNoBitmap) {
-    gdi_test::RegisterTestResources();
+    vtest::RegisterTestResources();
     ASSERT_FALSE(plat::HasScreen());
     EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(901)), 0);
 }

@@ -72,7 +72,7 @@ TEST(GetNearestPaletteIndex, TakesTheLowestIndexOnTies) {
 }
 
 TEST(SelectPalette, AFreshDcHoldsTheDefaultPalette) {
-    gditest::Screen screen(4, 4, PixelFormat::Bpp8);
+    vtest::Screen screen(4, 4, PixelFormat::Bpp8);
     LogPalette p = Ramp(4);
     HPALETTE h = CreatePalette(p.get());
     HPALETTE old = SelectPalette(screen.hdc, h, FALSE);
@@ -90,14 +90,14 @@ TEST(SelectPalette, AFreshDcHoldsTheDefaultPalette) {
 // The free entries take the logical colours; the statics stay; the screen
 // shows new colours everywhere, so all of it is presented again.
 TEST(RealizePalette, MapsA256EntryPaletteIntoTheFreeEntries) {
-    gditest::Screen screen(8, 6, PixelFormat::Bpp8);
+    vtest::Screen screen(8, 6, PixelFormat::Bpp8);
     LogPalette p = Ramp(256);
     HPALETTE h = CreatePalette(p.get());
     SelectPalette(screen.hdc, h, FALSE);
     EXPECT_EQ(RealizePalette(screen.hdc), 256);
     std::vector<RECT> presented = screen.Flush();
     ASSERT_EQ(presented.size(), 1u);
-    EXPECT_TRUE(gditest::SameRect(presented[0], RECT{0, 0, 8, 6}));
+    EXPECT_TRUE(vtest::SameRect(presented[0], RECT{0, 0, 8, 6}));
 
     PALETTEENTRY system[256];
     ASSERT_EQ(GetSystemPaletteEntries(screen.hdc, 0, 256, system), 256);
@@ -124,7 +124,7 @@ TEST(RealizePalette, MapsA256EntryPaletteIntoTheFreeEntries) {
 
 TEST(RealizePalette, OnlyThePaletteScreenHasASystemPalette) {
     for (PixelFormat format : {PixelFormat::Bpp4, PixelFormat::Bpp24}) {
-        gditest::Screen screen(4, 4, format);
+        vtest::Screen screen(4, 4, format);
         PALETTEENTRY system[16];
         EXPECT_EQ(RealizePalette(screen.hdc), 0);
         EXPECT_EQ(GetSystemPaletteEntries(screen.hdc, 0, 16, system), 0);
@@ -133,8 +133,8 @@ TEST(RealizePalette, OnlyThePaletteScreenHasASystemPalette) {
 
 // DIB_PAL_COLORS: the table's entries index the DC's palette, realized.
 TEST(DibPaletteColours, GoThroughTheRealizedPalette) {
-    for (PixelFormat format : gditest::kAllFormats) {
-        gditest::Screen screen(3, 1, format);
+    for (PixelFormat format : vtest::kAllFormats) {
+        vtest::Screen screen(3, 1, format);
         LogPalette p;
         p.count = 3;
         p.entries[0] = PALETTEENTRY{10, 20, 30, 0};
@@ -143,7 +143,7 @@ TEST(DibPaletteColours, GoThroughTheRealizedPalette) {
         HPALETTE h = CreatePalette(p.get());
         SelectPalette(screen.hdc, h, FALSE);
         RealizePalette(screen.hdc);
-        gditest::Dib dib = gditest::MakeDib(3, 1, 8, {}, [](int x, int) { return static_cast<uint32_t>(x); });
+        vtest::Dib dib = vtest::MakeDib(3, 1, 8, {}, [](int x, int) { return static_cast<uint32_t>(x); });
         auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.bytes.data());
         header->biClrUsed = 3;
         const uint16_t indices[3] = {2, 0, 1};
@@ -169,7 +169,7 @@ TEST(DibPaletteColours, GoThroughTheRealizedPalette) {
 }
 
 TEST(PaletteIndexColours, FillThroughTheRealizedMapping) {
-    gditest::Screen screen(2, 2, PixelFormat::Bpp8);
+    vtest::Screen screen(2, 2, PixelFormat::Bpp8);
     LogPalette p;
     p.count = 1;
     p.entries[0] = PALETTEENTRY{17, 34, 51, 0};

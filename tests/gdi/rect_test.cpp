@@ -5,7 +5,7 @@
 
 namespace {
 
-using gditest::SameRect;
+using vtest::SameRect;
 
 TEST(IntersectRect, GivesTheOverlapOrTheEmptyRectangle) {
     struct Case {

@@ -4,11 +4,11 @@
 
 namespace {
 
-using gditest::SameRect;
+using vtest::SameRect;
 using plat::PixelFormat;
 
 TEST(ScreenChanges, NeighbouringRowsMergeAndDistantPartsStayApart) {
-    gditest::Screen screen(100, 100, PixelFormat::Bpp8);
+    vtest::Screen screen(100, 100, PixelFormat::Bpp8);
     for (int16_t y = 10; y < 40; ++y) plat::ScreenChanged(RECT{0, y, 64, static_cast<int16_t>(y + 1)});
     plat::ScreenChanged(RECT{80, 80, 90, 90});
     std::vector<RECT> presented = screen.Flush();
@@ -20,7 +20,7 @@ TEST(ScreenChanges, NeighbouringRowsMergeAndDistantPartsStayApart) {
 }
 
 TEST(ScreenChanges, AreClippedToTheScreen) {
-    gditest::Screen screen(10, 10, PixelFormat::Bpp8);
+    vtest::Screen screen(10, 10, PixelFormat::Bpp8);
     plat::ScreenChanged(RECT{-5, 8, 3, 20});
     plat::ScreenChanged(RECT{20, 20, 30, 30});
     plat::ScreenChanged(RECT{4, 4, 4, 9});
@@ -31,7 +31,7 @@ TEST(ScreenChanges, AreClippedToTheScreen) {
 
 // However scattered the changes, every changed pixel is presented.
 TEST(ScreenChanges, ScatteredPixelsAreAllPresented) {
-    gditest::Screen screen(64, 64, PixelFormat::Bpp8);
+    vtest::Screen screen(64, 64, PixelFormat::Bpp8);
     std::vector<POINT> changed;
     for (int i = 0; i < 200; ++i)
         changed.push_back(POINT{static_cast<int16_t>(i * 37 % 64), static_cast<int16_t>(i * 11 % 64)});
@@ -46,18 +46,18 @@ TEST(ScreenChanges, ScatteredPixelsAreAllPresented) {
 }
 
 TEST(ScreenChanges, NeedNoDisplayToBeForgotten) {
-    gditest::Screen screen(10, 10, PixelFormat::Bpp8);
+    vtest::Screen screen(10, 10, PixelFormat::Bpp8);
     plat::SetDevice(nullptr);
     plat::ScreenChanged(RECT{0, 0, 5, 5});
     plat::FlushScreenChanges();
-    plat::SetDevice(std::make_unique<gditest::RecordingDevice>(&screen.presented));
+    plat::SetDevice(std::make_unique<vtest::RecordingDevice>(&screen.presented));
     EXPECT_TRUE(screen.Flush().empty());
 }
 
 TEST(SaveScreenRect, PutsBackWhatWasThere) {
-    for (PixelFormat format : gditest::kAllFormats) {
-        gditest::Screen screen(12, 10, format);
-        gditest::FillPattern(screen.Pixels());
+    for (PixelFormat format : vtest::kAllFormats) {
+        vtest::Screen screen(12, 10, format);
+        vtest::FillPattern(screen.Pixels());
         plat::Surface before = screen.Pixels();
         RECT r{7, -2, 15, 5};  // partly off the screen
         plat::Surface saved = plat::SaveScreenRect(r);
@@ -66,7 +66,7 @@ TEST(SaveScreenRect, PutsBackWhatWasThere) {
         PatBlt(screen.hdc, 0, 0, 12, 10, BLACKNESS);
         screen.Flush();
         plat::RestoreScreenRect(r, saved);
-        gditest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return x >= 7 && y < 5 ? before.Get(x, y) : 0u; });
+        vtest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return x >= 7 && y < 5 ? before.Get(x, y) : 0u; });
         std::vector<RECT> presented = screen.Flush();
         ASSERT_EQ(presented.size(), 1u);
         EXPECT_TRUE(SameRect(presented[0], RECT{7, 0, 12, 5}));

@@ -7,7 +7,7 @@
 #include "dib_bytes.h"
 #include "kernel/resources.h"
 
-namespace gdi_test {
+namespace vtest {
 namespace {
 
 std::vector<uint8_t> SmallBitmap() {
@@ -70,4 +70,4 @@ plat::Rgb TileColour(int x, int y) {
     return plat::Rgb{i, static_cast<uint8_t>(255 - i), 0x80};
 }
 
-}  // namespace gdi_test
+}  // namespace vtest

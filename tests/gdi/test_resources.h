@@ -4,7 +4,7 @@
 
 #include "device/surface.h"
 
-namespace gdi_test {
+namespace vtest {
 
 // Bitmap 901: 2 x 2, 8 bits, top row FF0000 C0DCC1, bottom row 123456 FFFFFF.
 // Bitmap 902: a 64 x 64 8-bit tile, pixel (x, y) of colour TileColour(x, y).
@@ -16,4 +16,4 @@ void RegisterTestResources();
 
 plat::Rgb TileColour(int x, int y);
 
-}  // namespace gdi_test
+}  // namespace vtest

@@ -5,7 +5,7 @@
 #include "kernel/live_handles.h"
 #include "text_screen.h"
 
-namespace ttest {
+namespace vtest {
 namespace {
 
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -188,4 +188,4 @@ TEST_F(TextMetricsTest, ExtentIsTheSumOfTheCharacters) {
 }
 
 }  // namespace
-}  // namespace ttest
+}  // namespace vtest

@@ -1,7 +1,7 @@
 // text_out_test.cpp — TextOut: where the pixels go, in which colours, and the clip.
 #include "text_screen.h"
 
-namespace ttest {
+namespace vtest {
 namespace {
 
 class TextOutTest : public TextScreen {};
@@ -134,4 +134,4 @@ TEST_F(TextOutTest, BadArgumentsFailWithoutDrawing) {
 }
 
 }  // namespace
-}  // namespace ttest
+}  // namespace vtest

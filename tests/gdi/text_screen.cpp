@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace ttest {
+namespace vtest {
 
 void TextScreen::SetUp() {
     plat::CreateScreen(kScreenWidth, kScreenHeight, plat::PixelFormat::Bpp24);
@@ -89,4 +89,4 @@ TEXTMETRIC TextScreen::Metrics() const {
     return tm;
 }
 
-}  // namespace ttest
+}  // namespace vtest

@@ -10,7 +10,7 @@
 #include "gdi/gdi_internal.h"
 #include "win16/gdi.h"
 
-namespace ttest {
+namespace vtest {
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -54,4 +54,4 @@ protected:
     HFONT font = 0;
 };
 
-}  // namespace ttest
+}  // namespace vtest

@@ -12,11 +12,11 @@
 
 namespace {
 
-using gdi_test::DibBytes;
-using gdi_test::HeaderOf;
-using gdi_test::MakeDib;
-using gdi_test::ParsedDib;
-using gdi_test::Picture;
+using vtest::DibBytes;
+using vtest::HeaderOf;
+using vtest::MakeDib;
+using vtest::ParsedDib;
+using vtest::Picture;
 
 constexpr int64_t _ = -1;
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-using gdi_test::MakeDib;
-using gdi_test::ParsedDib;
-using gdi_test::Picture;
+using vtest::MakeDib;
+using vtest::ParsedDib;
+using vtest::Picture;
 
 constexpr int64_t _ = -1;  // a pixel the data never reached
 
@@ -86,8 +86,8 @@ TEST(DecodeBandTest, PutsTheBandsScansInPlace) {
 }
 
 TEST(DecodeTableTest, ReadsTheEntriesThatExist) {
-    gdi_test::DibBytes bytes = MakeDib(1, 1, 8, BI_RGB, 3, {0, 0, 0, 0});
-    gdi_test::HeaderOf(bytes).biClrUsed = 3;
+    vtest::DibBytes bytes = MakeDib(1, 1, 8, BI_RGB, 3, {0, 0, 0, 0});
+    vtest::HeaderOf(bytes).biClrUsed = 3;
     ParsedDib rgb(bytes);
     ASSERT_TRUE(rgb.ok) << rgb.why;
     ASSERT_EQ(rgb.dib.table.size(), 3u);

@@ -102,8 +102,8 @@ TEST_F(ImageFileTest, WritingIntoAMissingDirectoryFails) {
 
 // A .BMP named .png is still read as a bitmap: the content decides.
 TEST_F(ImageFileTest, BmpIsReadByItsContent) {
-    gdi_test::DibBytes dib = gdi_test::MakeDib(2, 2, 8, BI_RGB, 256, {10, 20, 0, 0, 30, 40, 0, 0});
-    std::string path = Write("picture.png", gdi_test::BmpFile(dib));
+    vtest::DibBytes dib = vtest::MakeDib(2, 2, 8, BI_RGB, 256, {10, 20, 0, 0, 30, 40, 0, 0});
+    std::string path = Write("picture.png", vtest::BmpFile(dib));
     RgbImage image;
     std::string error;
     ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;
@@ -111,10 +111,10 @@ TEST_F(ImageFileTest, BmpIsReadByItsContent) {
 }
 
 TEST_F(ImageFileTest, PngIsReadByItsContent) {
-    gdi_test::PngFixture fixture;
+    vtest::PngFixture fixture;
     fixture.colourType = PNG_COLOR_TYPE_RGB;
     fixture.rows = {{4, 5, 6}};
-    std::string path = Write("picture.bmp", gdi_test::EncodePng(fixture));
+    std::string path = Write("picture.bmp", vtest::EncodePng(fixture));
     RgbImage image;
     std::string error;
     ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;
@@ -122,10 +122,10 @@ TEST_F(ImageFileTest, PngIsReadByItsContent) {
 }
 
 TEST_F(ImageFileTest, RunLengthGapsAreBlack) {
-    gdi_test::DibBytes dib = gdi_test::MakeDib(2, 1, 8, BI_RLE8, 256, {1, 200, 0, 1});
+    vtest::DibBytes dib = vtest::MakeDib(2, 1, 8, BI_RLE8, 256, {1, 200, 0, 1});
     RgbImage image;
     std::string error;
-    ASSERT_TRUE(plat::ReadImageFile(Write("rle.bmp", gdi_test::BmpFile(dib)), &image, &error)) << error;
+    ASSERT_TRUE(plat::ReadImageFile(Write("rle.bmp", vtest::BmpFile(dib)), &image, &error)) << error;
     EXPECT_EQ(image.pixels, (std::vector<Rgb>{{200, 200, 200}, {0, 0, 0}}));
 }
 
@@ -138,21 +138,21 @@ struct BadFileCase {
 void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<uint8_t> BmpWithOffset(uint32_t offset) {
-    std::vector<uint8_t> file = gdi_test::BmpFile(gdi_test::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0}));
+    std::vector<uint8_t> file = vtest::BmpFile(vtest::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0}));
     std::memcpy(&file[10], &offset, 4);
     return file;
 }
 
 std::vector<uint8_t> CutBmp() {
-    std::vector<uint8_t> file = gdi_test::BmpFile(gdi_test::MakeDib(2, 2, 24, BI_RGB, 0, std::vector<uint8_t>(16, 9)));
+    std::vector<uint8_t> file = vtest::BmpFile(vtest::MakeDib(2, 2, 24, BI_RGB, 0, std::vector<uint8_t>(16, 9)));
     file.pop_back();
     return file;
 }
 
 std::vector<uint8_t> CoreHeaderBmp() {
-    gdi_test::DibBytes dib = gdi_test::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0});
-    gdi_test::HeaderOf(dib).biSize = 12;
-    return gdi_test::BmpFile(dib);
+    vtest::DibBytes dib = vtest::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0});
+    vtest::HeaderOf(dib).biSize = 12;
+    return vtest::BmpFile(dib);
 }
 
 class BadImageFileTest : public ImageFileTest, public testing::WithParamInterface<BadFileCase> {};

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace gdi_test {
+namespace vtest {
 namespace {
 
 void Append(png_structp png, png_bytep data, png_size_t length) {
@@ -48,4 +48,4 @@ std::vector<uint8_t> EncodePng(const PngFixture& fixture) {
     return out;
 }
 
-}  // namespace gdi_test
+}  // namespace vtest

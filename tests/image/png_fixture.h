@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gdi_test {
+namespace vtest {
 
 struct PngFixture {
     int width = 1, height = 1;
@@ -19,4 +19,4 @@ struct PngFixture {
 
 std::vector<uint8_t> EncodePng(const PngFixture& fixture);
 
-}  // namespace gdi_test
+}  // namespace vtest

@@ -10,8 +10,8 @@
 
 namespace {
 
-using gdi_test::EncodePng;
-using gdi_test::PngFixture;
+using vtest::EncodePng;
+using vtest::PngFixture;
 using plat::Rgb;
 
 struct ColourTypeCase {

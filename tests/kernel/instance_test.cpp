@@ -42,7 +42,7 @@ pid_t StartHolder() {
 }
 
 TEST(InstanceTest, TheFirstRunHasNoPreviousInstance) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     EXPECT_EQ(StartAndCheck(false), 0);
     struct stat st;
     ASSERT_EQ(stat((dir + "/velkora.lock").c_str(), &st), 0);
@@ -51,23 +51,23 @@ TEST(InstanceTest, TheFirstRunHasNoPreviousInstance) {
 }
 
 TEST(InstanceTest, ASecondProcessSeesThePreviousInstance) {
-    ktest::UseTempWindowsDir();
+    vtest::UseTempWindowsDir();
     ASSERT_EQ(StartAndCheck(false), 0);
-    EXPECT_EQ(ktest::RunInChild([] { return StartAndCheck(true); }), 0);
+    EXPECT_EQ(vtest::RunInChild([] { return StartAndCheck(true); }), 0);
 }
 
 TEST(InstanceTest, AKilledHolderLeavesTheLockFree) {
-    ktest::UseTempWindowsDir();
+    vtest::UseTempWindowsDir();
     pid_t holder = StartHolder();
     ASSERT_GT(holder, 0);
-    EXPECT_EQ(ktest::RunInChild([] { return StartAndCheck(true); }), 0);
+    EXPECT_EQ(vtest::RunInChild([] { return StartAndCheck(true); }), 0);
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_EQ(StartAndCheck(false), 0);
 }
 
 TEST(InstanceTest, AnUnusableWindowsDirectoryIsReported) {
-    const std::string file = ktest::UseTempWindowsDir() + "/plain";
+    const std::string file = vtest::UseTempWindowsDir() + "/plain";
     ASSERT_EQ(close(creat(file.c_str(), 0600)), 0);
     plat::SetWindowsDirectory((file + "/sub").c_str());
     HINSTANCE h = 1, prev = 1;

@@ -10,7 +10,7 @@
 
 #include "run_program.h"
 
-namespace ktest {
+namespace vtest {
 namespace {
 
 bool DropCapabilities() {
@@ -39,4 +39,4 @@ int RunInChild(const std::function<int()>& body, Privileges privileges) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-}  // namespace ktest
+}  // namespace vtest

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace ktest {
+namespace vtest {
 
 // A fresh directory, made the Windows directory through VELKORA_WINDIR.
 std::string UseTempWindowsDir();
@@ -16,4 +16,4 @@ std::string UseTempWindowsDir();
 enum class Privileges { Kept, Dropped };
 int RunInChild(const std::function<int()>& body, Privileges privileges = Privileges::Kept);
 
-}  // namespace ktest
+}  // namespace vtest

@@ -47,7 +47,7 @@ TEST(ProfileFileTest, NewDirectoryIs0700AndNewFile0600) {
 }
 
 TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     const std::string path = dir + "/" + kIni;
     harness::WriteFile(path, kOld);
     chmod(path.c_str(), 0640);
@@ -57,7 +57,7 @@ TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
 }
 
 TEST(ProfileFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     const std::string real = harness::MakeTempDir() + "/real.ini";
     harness::WriteFile(real, kOld);
     fs::create_symlink(real, dir + "/" + kIni);
@@ -72,14 +72,14 @@ TEST(ProfileFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
 class FailingWriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = ktest::UseTempWindowsDir();
+        dir = vtest::UseTempWindowsDir();
         path = dir + "/" + kIni;
         harness::WriteFile(path, kOld);
     }
 
     // before runs in the child first; a non-zero result of it fails the test.
-    void WriteInChild(const std::function<int()>& before, ktest::Privileges privileges) {
-        status = ktest::RunInChild(
+    void WriteInChild(const std::function<int()>& before, vtest::Privileges privileges) {
+        status = vtest::RunInChild(
             [&] {
                 if (int problem = before()) return problem;
                 return WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni) ? 1 : 0;
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(FailingWriteTest, ReadOnlyDirectory) {
     chmod(dir.c_str(), 0500);
-    WriteInChild([] { return 0; }, ktest::Privileges::Dropped);
+    WriteInChild([] { return 0; }, vtest::Privileges::Dropped);
     chmod(dir.c_str(), 0700);
     ExpectOldFileWhole();
 }
@@ -114,7 +114,7 @@ TEST_F(FailingWriteTest, FullDisk) {
             rlimit limit{16, 16};
             return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 2;
         },
-        ktest::Privileges::Kept);
+        vtest::Privileges::Kept);
     ExpectOldFileWhole();
 }
 
@@ -127,14 +127,14 @@ TEST_F(FailingWriteTest, UnreadableFile) {
             GetPrivateProfileString("ScreenSaver", "Password", "dflt", buf, sizeof buf, kIni);
             return std::string(buf) == "dflt" ? 0 : 2;
         },
-        ktest::Privileges::Dropped);
+        vtest::Privileges::Dropped);
     chmod(path.c_str(), 0600);
     ExpectOldFileWhole();
 }
 
 // A FIFO or a directory under the profile's name is refused at once.
 TEST(ProfileFileTest, NotARegularFileReadsAsDefaultsAndIsNotReplaced) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     ASSERT_EQ(mkfifo((dir + "/fifo.ini").c_str(), 0600), 0);
     fs::create_directory(dir + "/dir.ini");
     for (const char* name : {"fifo.ini", "dir.ini"}) {
@@ -144,7 +144,7 @@ TEST(ProfileFileTest, NotARegularFileReadsAsDefaultsAndIsNotReplaced) {
 }
 
 TEST(ProfileFileTest, AProfileInAMissingDirectoryIsNotCreated) {
-    ktest::UseTempWindowsDir();
+    vtest::UseTempWindowsDir();
     const std::string path = harness::MakeTempDir() + "/missing/own.ini";
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", path.c_str()));
     EXPECT_FALSE(fs::exists(path));

@@ -75,7 +75,7 @@ const ReadRow kReadRows[] = {
 };
 
 TEST(ProfileReadTest, TableOfCases) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     for (const ReadRow& row : kReadRows) {
         SCOPED_TRACE(row.name);
         harness::WriteFile(dir + "/" + kIni, row.file);
@@ -88,7 +88,7 @@ TEST(ProfileReadTest, TableOfCases) {
 }
 
 TEST(ProfileReadTest, MissingFileGivesDefaults) {
-    ktest::UseTempWindowsDir();
+    vtest::UseTempWindowsDir();
     char buf[10];
     EXPECT_EQ(GetPrivateProfileString("S", "K", "dflt", buf, sizeof buf, kIni), 4);
     EXPECT_STREQ(buf, "dflt");
@@ -99,7 +99,7 @@ TEST(ProfileReadTest, MissingFileGivesDefaults) {
 }
 
 TEST(ProfileReadTest, ANameWithADirectoryIsUsedAsGiven) {
-    ktest::UseTempWindowsDir();
+    vtest::UseTempWindowsDir();
     std::string other = harness::MakeTempDir() + "/own.ini";
     harness::WriteFile(other, "[S]\nK=11\n");
     EXPECT_EQ(GetPrivateProfileInt("S", "K", 0, other.c_str()), 11u);
@@ -119,7 +119,7 @@ const BoundRow kBoundRows[] = {
 };
 
 TEST(ProfileBoundTest, ValueAndDefaultStayInsideTheBuffer) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     for (const BoundRow& row : kBoundRows) {
         SCOPED_TRACE(std::string(row.value) + " bound " + std::to_string(row.bound));
         harness::WriteFile(dir + "/" + kIni, std::string("[S]\nK=") + row.value + "\n");
@@ -135,7 +135,7 @@ TEST(ProfileBoundTest, ValueAndDefaultStayInsideTheBuffer) {
 }
 
 TEST(ProfileBoundTest, NoBufferOrNoRoomWritesNothing) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     harness::WriteFile(dir + "/" + kIni, "[S]\nK=v\n");
     char buf[4] = {'x', 'x', 'x', 'x'};
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", buf, 0, kIni), 0);
@@ -146,7 +146,7 @@ TEST(ProfileBoundTest, NoBufferOrNoRoomWritesNothing) {
 
 // The password as the gate reads it: bound 21, at most 20 characters.
 TEST(ProfileBoundTest, PasswordReadWithItsBound) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     harness::WriteFile(dir + "/" + kIni, "[ScreenSaver]\nPassword=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n");
     char szPassword[21];
     EXPECT_EQ(GetPrivateProfileString("ScreenSaver", "Password", "", szPassword, sizeof szPassword, kIni), 20);
@@ -154,7 +154,7 @@ TEST(ProfileBoundTest, PasswordReadWithItsBound) {
 }
 
 TEST(ProfileKeyListTest, NullKeyListsTheKeysOnceEach) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     harness::WriteFile(dir + "/" + kIni, "[S]\nAlpha=1\n;Hidden=2\nbeta=2\nALPHA=3\n\n[T]\nGamma=1\n");
     char buf[32];
     std::memset(buf, 0x5A, sizeof buf);
@@ -164,7 +164,7 @@ TEST(ProfileKeyListTest, NullKeyListsTheKeysOnceEach) {
 }
 
 TEST(ProfileKeyListTest, ATooSmallBufferEndsInTwoNuls) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     harness::WriteFile(dir + "/" + kIni, "[S]\nAlpha=1\nbeta=2\n");
     char buf[16];
     std::memset(buf, 0x5A, sizeof buf);

@@ -64,7 +64,7 @@ const WriteRow kWriteRows[] = {
 };
 
 TEST(ProfileWriteTest, TableOfCases) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     const std::string path = dir + "/" + kIni;
     for (const WriteRow& row : kWriteRows) {
         SCOPED_TRACE(row.name);
@@ -76,7 +76,7 @@ TEST(ProfileWriteTest, TableOfCases) {
 }
 
 TEST(ProfileWriteTest, DeletingFromAMissingFileMakesNoFile) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     EXPECT_TRUE(WritePrivateProfileString("S", "K", nullptr, kIni));
     EXPECT_TRUE(WritePrivateProfileString("S", nullptr, nullptr, kIni));
     EXPECT_FALSE(std::filesystem::exists(dir + "/" + kIni));
@@ -85,7 +85,7 @@ TEST(ProfileWriteTest, DeletingFromAMissingFileMakesNoFile) {
 // Entries that would not read back as written (or would write another key
 // into the file) are refused and the file left alone.
 TEST(ProfileWriteTest, EntriesThatWouldBreakTheFileAreRefused) {
-    const std::string dir = ktest::UseTempWindowsDir();
+    const std::string dir = vtest::UseTempWindowsDir();
     const std::string path = dir + "/" + kIni;
     const std::string before = "[S]\nA=1\n";
     harness::WriteFile(path, before);
@@ -105,7 +105,7 @@ TEST(ProfileWriteTest, EntriesThatWouldBreakTheFileAreRefused) {
 // The store's own round trip: what is written is read back, through the
 // other spelling of the key.
 TEST(ProfileWriteTest, WrittenValuesReadBack) {
-    ktest::UseTempWindowsDir();
+    vtest::UseTempWindowsDir();
     ASSERT_TRUE(WritePrivateProfileString("Screen Saver.Stereogram", "UseBitMap", "2", kIni));
     ASSERT_TRUE(WritePrivateProfileString("Screen Saver.Stereogram", "BitMap", "/pictures/a b.bmp", kIni));
     ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "SECRET", kIni));

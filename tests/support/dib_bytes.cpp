@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace gdi_test {
+namespace vtest {
 
 DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compression, int tableEntries,
                  std::vector<uint8_t> bits) {
@@ -64,4 +64,4 @@ std::vector<uint8_t> BmpFile(const DibBytes& dib) {
     return file;
 }
 
-}  // namespace gdi_test
+}  // namespace vtest

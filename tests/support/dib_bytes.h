@@ -13,7 +13,7 @@
 #include "image/dib_codec.h"
 #include "win16/gdi.h"
 
-namespace gdi_test {
+namespace vtest {
 
 struct DibBytes {
     std::vector<uint8_t> info;  // BITMAPINFOHEADER and colour table
@@ -55,9 +55,9 @@ std::string FormatName(plat::PixelFormat format);
 // A .BMP file image: file header, then the DIB with its bits right after the table.
 std::vector<uint8_t> BmpFile(const DibBytes& dib);
 
-}  // namespace gdi_test
+}  // namespace vtest
 
 namespace plat {
 // Test names and messages show formats by name.
-inline void PrintTo(PixelFormat format, std::ostream* os) { *os << gdi_test::FormatName(format); }
+inline void PrintTo(PixelFormat format, std::ostream* os) { *os << vtest::FormatName(format); }
 }  // namespace plat

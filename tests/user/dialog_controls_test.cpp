@@ -12,7 +12,7 @@
 
 namespace {
 
-using dtest::gSeen;
+using vtest::gSeen;
 
 struct BoxCase {
     const char* name;
@@ -25,10 +25,10 @@ class CheckBoxTest : public testing::TestWithParam<BoxCase> {};
 // An automatic box changes before its parent gets BN_CLICKED; the others
 // leave their state to the program.
 TEST_P(CheckBoxTest, ClicksGiveTheStatesInTurn) {
-    std::string text = dtest::TestDialog(std::string("CONTROL \"Box\", 5, \"BUTTON\", ") + GetParam().style +
+    std::string text = vtest::TestDialog(std::string("CONTROL \"Box\", 5, \"BUTTON\", ") + GetParam().style +
                                          " | WS_TABSTOP, 10, 10, 80, 12\nPUSHBUTTON \"Cancel\", IDCANCEL, 10, 40, 40, 14");
-    dtest::Start({"wait 200", "control 5", "control 5", "control 5", "key Escape"});
-    EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, dtest::RecordingProc, 0), IDCANCEL);
+    vtest::Start({"wait 200", "control 5", "control 5", "control 5", "key Escape"});
+    EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, vtest::RecordingProc, 0), IDCANCEL);
     EXPECT_EQ(gSeen.commands, (std::vector<int>{5, 5, 5, IDCANCEL}));
     std::vector<UINT> states(gSeen.checks.begin(), gSeen.checks.begin() + 3);
     EXPECT_EQ(states, GetParam().states);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CheckBoxTest,
 
 // A press counts only when the button is released over it: dragged off, nothing happens.
 TEST(PushButtonTest, PressDraggedOffCountsForNothing) {
-    dtest::gOnInit = [](HWND dlg) {
+    vtest::gOnInit = [](HWND dlg) {
         HWND ok = GetDlgItem(dlg, IDOK);
         PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-20, 5));
@@ -54,15 +54,15 @@ TEST(PushButtonTest, PressDraggedOffCountsForNothing) {
         PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(6, 6));
         PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(6, 6));
     };
-    dtest::Start({"wait 200", "key Escape"});
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), IDOK);
+    vtest::Start({"wait 200", "key Escape"});
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), IDOK);
     EXPECT_EQ(gSeen.commands, (std::vector<int>{IDOK}));  // only the press that came back
 }
 
 // "Use Desktop" of the configuration dialog, pressed with Space once it has the focus.
 TEST(CheckBoxTest, SpaceOnAFocusedBoxClicksIt) {
-    dtest::Start({"wait 200", "key Tab", "key Space", "key Space", "key Escape"});
-    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::Start({"wait 200", "key Tab", "key Space", "key Space", "key Escape"});
+    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(gSeen.commands, (std::vector<int>{203, 203, IDCANCEL}));
     EXPECT_EQ(gSeen.checks[0], 1u);
     EXPECT_EQ(gSeen.checks[1], 2u);
@@ -76,23 +76,23 @@ TEST(CheckBoxTest, SetCheckKeepsToWhatTheKindCanShow) {
     };
     static const Expected expected[] = {{207, 2, 1}, {207, 3, 1}, {203, 2, 2}, {203, 7, 2}, {206, 1, 0}, {207, 0, 0}};
     static std::vector<UINT> kept;
-    dtest::gOnInit = [](HWND dlg) {
+    vtest::gOnInit = [](HWND dlg) {
         for (const Expected& e : expected) {
             CheckDlgButton(dlg, e.id, e.asked);
             kept.push_back(IsDlgButtonChecked(dlg, e.id));
         }
         EndDialog(dlg, 3);
     };
-    dtest::Start({});
-    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), 3);
+    vtest::Start({});
+    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, vtest::RecordingProc), 3);
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(kept[i], expected[i].kept) << i;
 }
 
 // The password field limited to 20 takes no 21st character.
 TEST(EditTest, LimitedFieldTakesNoMore) {
-    dtest::gOnInit = [](HWND dlg) { SendDlgItemMessage(dlg, 201, EM_LIMITTEXT, 20, 0); };
-    dtest::Start({"wait 200", "type abcdefghijklmnopqrstuvwxy", "key Enter"});
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), IDOK);
+    vtest::gOnInit = [](HWND dlg) { SendDlgItemMessage(dlg, 201, EM_LIMITTEXT, 20, 0); };
+    vtest::Start({"wait 200", "type abcdefghijklmnopqrstuvwxy", "key Enter"});
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), IDOK);
     EXPECT_EQ(gSeen.endText, "abcdefghijklmnopqrst");
     EXPECT_EQ(gSeen.editChanges, 20);
 }
@@ -107,7 +107,7 @@ TEST(EditTest, GetDlgItemTextKeepsToItsBound) {
         size_t untouchedFrom;
     };
     static std::vector<Read> reads;
-    dtest::gOnInit = [](HWND dlg) {
+    vtest::gOnInit = [](HWND dlg) {
         SendDlgItemMessage(dlg, 201, EM_LIMITTEXT, 20, 0);
         SetDlgItemText(dlg, 201, "0123456789012345678901234567890");
         for (int16_t bound : {21, 1, 0}) {
@@ -120,8 +120,8 @@ TEST(EditTest, GetDlgItemTextKeepsToItsBound) {
         }
         EndDialog(dlg, 3);
     };
-    dtest::Start({});
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), 3);
+    vtest::Start({});
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), 3);
     ASSERT_EQ(reads.size(), 3u);
     EXPECT_EQ(reads[0].returned, 20);
     EXPECT_EQ(reads[0].text, "01234567890123456789");
@@ -134,20 +134,20 @@ TEST(EditTest, GetDlgItemTextKeepsToItsBound) {
 
 // Backspace, Delete, Home, End, Left and Right edit at the caret.
 TEST(EditTest, EditingKeys) {
-    std::string text = dtest::TestDialog("EDITTEXT 5, 10, 10, 100, 14, ES_AUTOHSCROLL\nDEFPUSHBUTTON \"OK\", IDOK, 10, 40, 40, 14");
-    dtest::Start({"wait 200", "type abcd", "key Home", "key Delete", "key End", "key Backspace", "key Left", "type X",
+    std::string text = vtest::TestDialog("EDITTEXT 5, 10, 10, 100, 14, ES_AUTOHSCROLL\nDEFPUSHBUTTON \"OK\", IDOK, 10, 40, 40, 14");
+    vtest::Start({"wait 200", "type abcd", "key Home", "key Delete", "key End", "key Backspace", "key Left", "type X",
                   "key Right", "key Right", "type Y", "key Enter"});
-    EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, dtest::RecordingProc, 0), IDOK);
+    EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, vtest::RecordingProc, 0), IDOK);
     EXPECT_EQ(gSeen.endText, "bXcY");
 }
 
 // A field too narrow for its text scrolls with ES_AUTOHSCROLL; without it, it
 // takes only characters that still fit (a narrow one may after a wide one was refused).
 TEST(EditTest, NarrowFieldScrollsOrRefuses) {
-    std::string text = dtest::TestDialog("EDITTEXT 5, 10, 10, 30, 14\nEDITTEXT 6, 10, 30, 30, 14, ES_AUTOHSCROLL\n"
+    std::string text = vtest::TestDialog("EDITTEXT 5, 10, 10, 30, 14\nEDITTEXT 6, 10, 30, 30, 14, ES_AUTOHSCROLL\n"
                                          "DEFPUSHBUTTON \"OK\", IDOK, 10, 60, 40, 14");
     static std::string fixedText, scrollingText;
-    dtest::Start({"wait 200", "type abcdefghijklmnopqrstuvwxyz", "key Tab", "type abcdefghijklmnopqrstuvwxyz",
+    vtest::Start({"wait 200", "type abcdefghijklmnopqrstuvwxyz", "key Tab", "type abcdefghijklmnopqrstuvwxyz",
                   "key Enter"});
     struct Capture {
         static BOOL Proc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -158,7 +158,7 @@ TEST(EditTest, NarrowFieldScrollsOrRefuses) {
                 GetDlgItemText(dlg, 6, buffer, sizeof buffer);
                 scrollingText = buffer;
             }
-            return dtest::RecordingProc(dlg, msg, wParam, lParam);
+            return vtest::RecordingProc(dlg, msg, wParam, lParam);
         }
     };
     EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, Capture::Proc, 0), IDOK);
@@ -184,7 +184,7 @@ BOOL CaptureFieldProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             for (int x = r.left; x < r.right; ++x) gShown[gRun].push_back(screen.pixels[y * screen.width + x]);
         }
     }
-    return dtest::RecordingProc(dlg, msg, wParam, lParam);
+    return vtest::RecordingProc(dlg, msg, wParam, lParam);
 }
 
 int DarkPixels(const std::vector<plat::Rgb>& pixels) {
@@ -200,9 +200,9 @@ class FieldLookTest : public testing::TestWithParam<bool> {};
 // they do not.
 TEST_P(FieldLookTest, PasswordFieldShowsOnlyPlaceholders) {
     bool password = GetParam();
-    std::string text = dtest::TestDialog(std::string("EDITTEXT 201, 10, 10, 100, 14") + (password ? ", ES_PASSWORD" : "") +
+    std::string text = vtest::TestDialog(std::string("EDITTEXT 201, 10, 10, 100, 14") + (password ? ", ES_PASSWORD" : "") +
                                          "\nDEFPUSHBUTTON \"OK\", IDOK, 10, 40, 40, 14");
-    dtest::Start({"wait 200", "type abc", "wait 100", "key Enter", "wait 200", "type xyz", "wait 100", "key Enter"});
+    vtest::Start({"wait 200", "type abc", "wait 100", "key Enter", "wait 200", "type xyz", "wait 100", "key Enter"});
     for (gRun = 0; gRun < 2; ++gRun) ASSERT_EQ(plat::DialogBoxFromText(0, text, 0, CaptureFieldProc, 0), IDOK);
     ASSERT_FALSE(gShown[0].empty());
     EXPECT_GT(DarkPixels(gShown[0]), 30);  // three characters and the caret

@@ -27,7 +27,7 @@ BOOL SettingProc(HWND dlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         EnableWindow(GetDlgItem(dlg, 201), FALSE);
     }
     if (uMsg == WM_COMMAND && wParam == 214) MessageBox(dlg, "Help is not here.", "Help", MB_OK);
-    return dtest::RecordingProc(dlg, uMsg, wParam, lParam);
+    return vtest::RecordingProc(dlg, uMsg, wParam, lParam);
 }
 
 // Opening and closing, check states as set and as clicked, enabling, and
@@ -36,7 +36,7 @@ TEST(DialogEventsTest, DialogsBoxesChecksAndEnablingAreLogged) {
     std::string path = std::string(VELKORA_SHOT_DIR) + "/events.log";
     std::filesystem::create_directories(VELKORA_SHOT_DIR);
     std::remove(path.c_str());
-    dtest::Start({"wait 200", "control 203", "control 214", "wait 200", "key Enter", "wait 200", "key Escape"}, 640, 480,
+    vtest::Start({"wait 200", "control 203", "control 214", "wait 200", "key Enter", "wait 200", "key Escape"}, 640, 480,
                  path);
     EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, SettingProc), IDCANCEL);
     EXPECT_EQ(LoggedLines(path),

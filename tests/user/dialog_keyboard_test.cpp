@@ -8,7 +8,7 @@
 
 namespace {
 
-using dtest::gSeen;
+using vtest::gSeen;
 
 struct EndingCase {
     const char* name;
@@ -22,8 +22,8 @@ class EndingKeyTest : public testing::TestWithParam<EndingCase> {};
 TEST_P(EndingKeyTest, EndsThePasswordPrompt) {
     std::vector<std::string> script = {"wait 200"};
     script.insert(script.end(), GetParam().keys.begin(), GetParam().keys.end());
-    dtest::Start(script);
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), GetParam().result);
+    vtest::Start(script);
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), GetParam().result);
     ASSERT_FALSE(gSeen.focusTrail.empty());
     EXPECT_EQ(gSeen.focusTrail.front(), 201);
 }
@@ -44,28 +44,28 @@ TEST(DialogKeyboardTest, TabOrderIsTheTemplateOrderOfTheTabStops) {
     std::vector<std::string> script = {"wait 200"};
     for (int i = 0; i < 9; ++i) script.insert(script.end(), {"key Tab", "wait 120"});
     script.push_back("key Escape");
-    dtest::Start(script);
-    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::Start(script);
+    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{1, 203, 207, 209, 210, 202, 214, 206, 2, 1}));
 }
 
 // Shift+Tab goes the other way round.
 TEST(DialogKeyboardTest, ShiftTabGoesBackwards) {
-    dtest::Start({"wait 200", "key shift+Tab", "wait 120", "key shift+Tab", "wait 120", "key Escape"});
-    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::Start({"wait 200", "key shift+Tab", "wait 120", "key shift+Tab", "wait 120", "key Escape"});
+    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{1, 2, 206}));
 }
 
 // Arrows move within the group of "Use Desktop", wrapping, past a disabled box.
 TEST(DialogKeyboardTest, ArrowsMoveWithinAGroup) {
-    dtest::gOnInit = [](HWND dlg) { EnableWindow(GetDlgItem(dlg, 205), FALSE); };
+    vtest::gOnInit = [](HWND dlg) { EnableWindow(GetDlgItem(dlg, 205), FALSE); };
     std::vector<std::string> script = {"wait 200"};
     for (const char* key : {"Tab", "Down", "Down", "Up", "Right", "Left"}) {
         script.insert(script.end(), {std::string("key ") + key, "wait 120"});
     }
     script.push_back("key Escape");
-    dtest::Start(script);
-    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::Start(script);
+    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{1, 203, 204, 203, 204, 203, 204}));
 }
 
@@ -77,34 +77,34 @@ TEST(DialogKeyboardTest, MnemonicsOfStaticTextsAndButtons) {
         script.insert(script.end(), {std::string("key ") + key, "wait 120"});
     }
     script.push_back("key Escape");
-    dtest::Start(script);
-    EXPECT_EQ(DialogBox(0, "DLG_CHANGEPASSWORD", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::Start(script);
+    EXPECT_EQ(DialogBox(0, "DLG_CHANGEPASSWORD", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{202, 203, 202}));
     EXPECT_EQ(gSeen.commands, (std::vector<int>{204, IDCANCEL}));
 }
 
 // Without Alt, a letter is a mnemonic only while the focus is not in a field.
 TEST(DialogKeyboardTest, PlainLetterIsAMnemonicOutsideFields) {
-    dtest::Start({"wait 200", "type oc", "key Tab", "wait 120", "key c"});
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::Start({"wait 200", "type oc", "key Tab", "wait 120", "key c"});
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(gSeen.endText, "oc");
 }
 
 TEST(DialogKeyboardTest, CloseOnTheSystemMenuIsCancel) {
-    dtest::gOnInit = [](HWND dlg) { PostMessage(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); };
-    dtest::Start({"wait 200"});
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), IDCANCEL);
+    vtest::gOnInit = [](HWND dlg) { PostMessage(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); };
+    vtest::Start({"wait 200"});
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), IDCANCEL);
 }
 
 // Disabled controls are passed over by Tab and ignore clicks and mnemonics.
 TEST(DialogKeyboardTest, DisabledButtonIgnoresClicksAndKeys) {
-    std::string text = dtest::TestDialog(
+    std::string text = vtest::TestDialog(
         "PUSHBUTTON \"&Go\", 5, 10, 10, 40, 14, WS_DISABLED\n"
         "DEFPUSHBUTTON \"OK\", IDOK, 60, 10, 40, 14\n"
         "PUSHBUTTON \"Cancel\", IDCANCEL, 110, 10, 40, 14");
-    dtest::Start({"wait 200", "control 5", "wait 100", "key alt+g", "key Tab", "wait 120", "key Tab", "wait 120",
+    vtest::Start({"wait 200", "control 5", "wait 100", "key alt+g", "key Tab", "wait 120", "key Tab", "wait 120",
                   "key Escape"});
-    EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, dtest::RecordingProc, 0), IDCANCEL);
+    EXPECT_EQ(plat::DialogBoxFromText(0, text, 0, vtest::RecordingProc, 0), IDCANCEL);
     EXPECT_EQ(gSeen.commands, (std::vector<int>{IDCANCEL}));
     EXPECT_EQ(gSeen.focusTrail, (std::vector<int>{IDOK, IDCANCEL, IDOK}));
 }

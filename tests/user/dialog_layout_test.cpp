@@ -83,9 +83,9 @@ class DialogLayoutTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(DialogLayoutTest, ControlsStandAtTheirTemplateRectangles) {
     const char* name = GetParam();
-    dtest::gOnInit = RecordPlaces;
-    dtest::Start({"wait 300", "screenshot " + dtest::ShotPath(name), "key Escape"}, 800, 600);
-    ASSERT_EQ(DialogBox(0, name, 0, dtest::RecordingProc), IDCANCEL);
+    vtest::gOnInit = RecordPlaces;
+    vtest::Start({"wait 300", "screenshot " + vtest::ShotPath(name), "key Escape"}, 800, 600);
+    ASSERT_EQ(DialogBox(0, name, 0, vtest::RecordingProc), IDCANCEL);
 
     plat::DialogTemplate t = TemplateOf(name);
     Base base = BaseOf(t);
@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
 
 // x, y count from the owner's client origin.
 TEST(DialogPlacementTest, RelativeToTheOwnersClientArea) {
-    dtest::gOnInit = RecordPlaces;
-    dtest::Start({"wait 200", "key Escape"});
-    HWND owner = dtest::MakeWindow("LayoutOwner", DefWindowProc, RECT{100, 50, 500, 400}, false);
-    ASSERT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", owner, dtest::RecordingProc), IDCANCEL);
+    vtest::gOnInit = RecordPlaces;
+    vtest::Start({"wait 200", "key Escape"});
+    HWND owner = vtest::MakeWindow("LayoutOwner", DefWindowProc, RECT{100, 50, 500, 400}, false);
+    ASSERT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", owner, vtest::RecordingProc), IDCANCEL);
     Base base = BaseOf(TemplateOf("DLG_ENTERPASSWORD"));
     EXPECT_EQ(gClient.left, 100 + X(144, base));
     EXPECT_EQ(gClient.top, 50 + Y(110, base));
@@ -128,14 +128,14 @@ TEST(DialogPlacementTest, RelativeToTheOwnersClientArea) {
 
 // A dialog that would stick out is moved onto the screen, frame and all.
 TEST(DialogPlacementTest, KeptOnTheScreen) {
-    dtest::gOnInit = [](HWND dlg) {
+    vtest::gOnInit = [](HWND dlg) {
         RecordPlaces(dlg);
         GetWindowRect(dlg, &gClient);
     };
-    dtest::Start({"wait 200", "key Escape"}, 320, 240);
-    std::string text = dtest::TestDialog("PUSHBUTTON \"Cancel\", IDCANCEL, 10, 10, 40, 14");
+    vtest::Start({"wait 200", "key Escape"}, 320, 240);
+    std::string text = vtest::TestDialog("PUSHBUTTON \"Cancel\", IDCANCEL, 10, 10, 40, 14");
     text.replace(text.find("20, 20, 200, 100"), 16, "300, 300, 100, 60");
-    ASSERT_EQ(plat::DialogBoxFromText(0, text, 0, dtest::RecordingProc, 0), IDCANCEL);
+    ASSERT_EQ(plat::DialogBoxFromText(0, text, 0, vtest::RecordingProc, 0), IDCANCEL);
     EXPECT_EQ(gClient.right, 320);
     EXPECT_EQ(gClient.bottom, 240);
     EXPECT_GT(gClient.right - gClient.left, 100);

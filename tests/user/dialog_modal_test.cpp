@@ -10,7 +10,7 @@
 
 namespace {
 
-using dtest::gSeen;
+using vtest::gSeen;
 
 struct OwnerLog {
     int timers = 0;
@@ -41,17 +41,17 @@ LRESULT OwnerProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-HWND MakeOwner() { return dtest::MakeWindow("TimerOwner", OwnerProc, RECT{0, 0, 640, 480}, true); }
+HWND MakeOwner() { return vtest::MakeWindow("TimerOwner", OwnerProc, RECT{0, 0, 640, 480}, true); }
 
 BOOL OpenProc(HWND dlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (uMsg == WM_INITDIALOG) gDialogOpen = true;
     if (uMsg == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) gDialogOpen = false;
-    return dtest::RecordingProc(dlg, uMsg, wParam, lParam);
+    return vtest::RecordingProc(dlg, uMsg, wParam, lParam);
 }
 
 // The system-modal password prompt over a window with a running timer.
 TEST(ModalDialogTest, WindowBeneathKeepsItsTimerAndGetsNoInput) {
-    dtest::Start({"wait 1000", "click 5 5", "key A", "click 600 450", "wait 1000", "type abc", "key Enter"});
+    vtest::Start({"wait 1000", "click 5 5", "key A", "click 600 450", "wait 1000", "type abc", "key Enter"});
     HWND owner = MakeOwner();
     int16_t result = DialogBox(0, "DLG_ENTERPASSWORD", owner, OpenProc);
     EXPECT_EQ(result, IDOK);
@@ -68,7 +68,7 @@ TEST(ModalDialogTest, WindowBeneathKeepsItsTimerAndGetsNoInput) {
 
 // A dialog that is not system-modal leaves the system-modal window alone.
 TEST(ModalDialogTest, OrdinaryDialogIsNotSystemModal) {
-    dtest::Start({"wait 300", "key Escape"});
+    vtest::Start({"wait 300", "key Escape"});
     HWND owner = MakeOwner();
     EXPECT_EQ(DialogBox(0, "DLG_CHANGEPASSWORD", owner, OpenProc), IDCANCEL);
     EXPECT_EQ(gOwner.systemModal, 0);
@@ -88,11 +88,11 @@ BOOL NestingProc(HWND dlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         gSeen.commands.push_back(DialogBox(0, "DLG_ENTERPASSWORD", dlg, InnerProc));
         return TRUE;
     }
-    return dtest::RecordingProc(dlg, uMsg, wParam, lParam);
+    return vtest::RecordingProc(dlg, uMsg, wParam, lParam);
 }
 
 TEST(ModalDialogTest, NestedDialogGivesTheFocusBack) {
-    dtest::Start({"wait 200", "key Tab", "wait 120", "key alt+b", "wait 200", "key Escape", "wait 200", "key Escape"});
+    vtest::Start({"wait 200", "key Tab", "wait 120", "key alt+b", "wait 200", "key Escape", "wait 200", "key Escape"});
     EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, NestingProc), IDCANCEL);
     // "Select &Bitmap" opened the prompt, which took the focus; Escape closed
     // it, and the focus went back to "Use Desktop".
@@ -102,10 +102,10 @@ TEST(ModalDialogTest, NestedDialogGivesTheFocusBack) {
 
 // The dialog's windows and its font are gone when DialogBox returns.
 TEST(ModalDialogTest, NothingIsLeftBehind) {
-    dtest::Start({"wait 200", "key Escape", "wait 200", "key Escape"});
+    vtest::Start({"wait 200", "key Escape", "wait 200", "key Escape"});
     size_t before = plat::LiveHandleTotal();
-    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, dtest::RecordingProc), IDCANCEL);
-    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, dtest::RecordingProc), IDCANCEL);
+    EXPECT_EQ(DialogBox(0, "DLG_ENTERPASSWORD", 0, vtest::RecordingProc), IDCANCEL);
+    EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, vtest::RecordingProc), IDCANCEL);
     EXPECT_EQ(plat::LiveHandleTotal(), before) << plat::LiveHandleReport();
 }
 
@@ -118,10 +118,10 @@ class BadTemplateTest : public testing::TestWithParam<FailureCase> {};
 
 // A bad template gives -1 and leaves nothing behind.
 TEST_P(BadTemplateTest, DialogBoxGivesMinusOne) {
-    dtest::Start({});
+    vtest::Start({});
     size_t before = plat::LiveHandleTotal();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(plat::DialogBoxFromText(0, GetParam().text, 0, dtest::RecordingProc, 0), -1);
+    EXPECT_EQ(plat::DialogBoxFromText(0, GetParam().text, 0, vtest::RecordingProc, 0), -1);
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("dialog"), std::string::npos) << message;
     EXPECT_EQ(plat::LiveHandleTotal(), before) << plat::LiveHandleReport();
@@ -130,15 +130,15 @@ TEST_P(BadTemplateTest, DialogBoxGivesMinusOne) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, BadTemplateTest,
     testing::Values(FailureCase{"Unparsable", "D DIALOG 1, 2\nBEGIN\nEND"},
-                    FailureCase{"UnknownClass", dtest::TestDialog("CONTROL \"x\", 5, \"NoSuchClass\", 0, 1, 1, 10, 10")},
+                    FailureCase{"UnknownClass", vtest::TestDialog("CONTROL \"x\", 5, \"NoSuchClass\", 0, 1, 1, 10, 10")},
                     FailureCase{"UnknownClassAfterOthers",
-                                dtest::TestDialog("LTEXT \"a\", 4, 1, 1, 10, 10\n"
+                                vtest::TestDialog("LTEXT \"a\", 4, 1, 1, 10, 10\n"
                                                   "CONTROL \"x\", 5, \"NoSuchClass\", 0, 1, 1, 10, 10")}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(BadTemplateTest, MissingTemplateGivesMinusOne) {
-    dtest::Start({});
-    EXPECT_EQ(DialogBox(0, "DLG_NOSUCHDIALOG", 0, dtest::RecordingProc), -1);
+    vtest::Start({});
+    EXPECT_EQ(DialogBox(0, "DLG_NOSUCHDIALOG", 0, vtest::RecordingProc), -1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "headless_start.h"
 #include "kernel/resources.h"
 
-namespace dtest {
+namespace vtest {
 
 Seen gSeen;
 void (*gOnInit)(HWND dlg) = nullptr;
@@ -99,4 +99,4 @@ std::string TestDialog(const std::string& controls, const std::string& extra) {
            extra + "\nBEGIN\n" + controls + "\nEND\n";
 }
 
-}  // namespace dtest
+}  // namespace vtest

@@ -7,7 +7,7 @@
 
 #include "win16.h"
 
-namespace dtest {
+namespace vtest {
 
 // Brings the headless platform up on a small screen with the program's
 // resources; the script's commands (one an element) run on the virtual clock
@@ -44,4 +44,4 @@ HWND MakeWindow(const char* className, WNDPROC proc, RECT r, bool timer);
 // The template of a small test dialog around the given control lines.
 std::string TestDialog(const std::string& controls, const std::string& extra = "FONT 8, \"MS Sans Serif\"");
 
-}  // namespace dtest
+}  // namespace vtest

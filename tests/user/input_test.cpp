@@ -2,7 +2,7 @@
 #include "user/window_internal.h"
 #include "user_fixture.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 using Input = UserTest;
@@ -215,4 +215,4 @@ TEST_F(Input, FindControlCentreLooksInTheActiveWindow) {
 }
 
 }  // namespace
-}  // namespace utest
+}  // namespace vtest

@@ -12,13 +12,13 @@
 
 namespace {
 
-using dtest::gSeen;
+using vtest::gSeen;
 
 const char* const kItems[] = {"item 07", "item 01", "Item 12", "item 03", "item 10", "item 05",
                               "item 02", "item 09", "item 04", "item 11", "item 06", "item 08"};
 
 std::string ListDialog() {
-    return dtest::TestDialog(
+    return vtest::TestDialog(
         "LISTBOX 5, 10, 10, 80, 40, LBS_SORT | WS_TABSTOP\n"
         "DEFPUSHBUTTON \"OK\", IDOK, 110, 10, 40, 14\n"
         "PUSHBUTTON \"Cancel\", IDCANCEL, 110, 30, 40, 14");
@@ -42,7 +42,7 @@ std::vector<std::string> Texts(HWND dlg) {
 TEST(ListBoxTest, ItemsAreSortedWithoutRegardToCase) {
     static std::vector<std::string> texts;
     static LRESULT badIndex[3];
-    dtest::gOnInit = [](HWND dlg) {
+    vtest::gOnInit = [](HWND dlg) {
         Fill(dlg);
         texts = Texts(dlg);
         char buffer[16];
@@ -51,8 +51,8 @@ TEST(ListBoxTest, ItemsAreSortedWithoutRegardToCase) {
         badIndex[2] = SendDlgItemMessage(dlg, 5, LB_GETCURSEL, 0, 0);
         EndDialog(dlg, 3);
     };
-    dtest::Start({});
-    ASSERT_EQ(plat::DialogBoxFromText(0, ListDialog(), 0, dtest::RecordingProc, 0), 3);
+    vtest::Start({});
+    ASSERT_EQ(plat::DialogBoxFromText(0, ListDialog(), 0, vtest::RecordingProc, 0), 3);
     std::vector<std::string> expected;
     for (int i = 1; i <= 12; ++i) expected.push_back((i == 12 ? "Item " : "item ") + std::string(i < 10 ? "0" : "") +
                                                      std::to_string(i));
@@ -80,14 +80,14 @@ BOOL ListProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
         }
     }
-    return dtest::RecordingProc(dlg, msg, wParam, lParam);
+    return vtest::RecordingProc(dlg, msg, wParam, lParam);
 }
 
 TEST(ListBoxTest, ClickDoubleClickKeysAndEnter) {
     std::vector<std::string> script = {"wait 200", "control 5", "wait 600", "control 5", "control 5", "wait 100"};
     for (int i = 0; i < 12; ++i) script.push_back("key Down");
-    script.insert(script.end(), {"key Enter", "wait 200", "screenshot " + dtest::ShotPath("listbox"), "key Escape"});
-    dtest::Start(script);
+    script.insert(script.end(), {"key Enter", "wait 200", "screenshot " + vtest::ShotPath("listbox"), "key Escape"});
+    vtest::Start(script);
     ASSERT_EQ(plat::DialogBoxFromText(0, ListDialog(), 0, ListProc, 0), IDCANCEL);
     // The click selects a row (one change); the second click of the
     // double-click finds it selected; Down walks to the last item; Enter

@@ -31,7 +31,7 @@ LRESULT OwnerProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND MakeOwner(int width, int height) {
-    return dtest::MakeWindow("BoxOwner", OwnerProc, RECT{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)},
+    return vtest::MakeWindow("BoxOwner", OwnerProc, RECT{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)},
                              true);
 }
 
@@ -45,7 +45,7 @@ struct ClosingCase {
 class MessageBoxClosingTest : public testing::TestWithParam<ClosingCase> {};
 
 TEST_P(MessageBoxClosingTest, ClosesWithItsResult) {
-    dtest::Start({"wait 300", GetParam().action});
+    vtest::Start({"wait 300", GetParam().action});
     HWND owner = MakeOwner(640, 480);
     EXPECT_EQ(MessageBox(owner, "Closing.", "Box", GetParam().style), GetParam().result);
     EXPECT_TRUE(IsWindowEnabled(owner));
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MessageBoxTest, LongTextWrapsAndTheBoxIsCentred) {
     std::string text;
     for (int i = 0; i < 12; ++i) text += "The quick brown fox jumps over the lazy dog. ";
-    dtest::Start({"wait 300", "screenshot " + dtest::ShotPath("messagebox-long"), "key Enter"}, 800, 600);
+    vtest::Start({"wait 300", "screenshot " + vtest::ShotPath("messagebox-long"), "key Enter"}, 800, 600);
     HWND owner = MakeOwner(800, 600);
     EXPECT_EQ(MessageBox(owner, text.c_str(), "Problem!", MB_OK | MB_ICONEXCLAMATION), IDOK);
     ASSERT_GT(gBox.ticks, 0);
@@ -86,7 +86,7 @@ TEST(MessageBoxTest, LongTextWrapsAndTheBoxIsCentred) {
 
 // A short text stays on one line, and the box is no wider than it needs.
 TEST(MessageBoxTest, ShortTextGivesASmallBox) {
-    dtest::Start({"wait 300", "screenshot " + dtest::ShotPath("messagebox-short"), "key Enter"}, 800, 600);
+    vtest::Start({"wait 300", "screenshot " + vtest::ShotPath("messagebox-short"), "key Enter"}, 800, 600);
     HWND owner = MakeOwner(800, 600);
     EXPECT_EQ(MessageBox(owner, "You have entered an incorrect password.", "Invalid password",
                          MB_OK | MB_ICONEXCLAMATION),
@@ -98,7 +98,7 @@ TEST(MessageBoxTest, ShortTextGivesASmallBox) {
 }
 
 TEST(MessageBoxTest, SystemModalTakesAllInput) {
-    dtest::Start({"wait 300", "key Enter"});
+    vtest::Start({"wait 300", "key Enter"});
     HWND owner = MakeOwner(640, 480);
     EXPECT_EQ(MessageBox(owner, "failed", "", MB_OK | MB_SYSTEMMODAL), IDOK);
     ASSERT_GT(gBox.ticks, 0);
@@ -109,7 +109,7 @@ TEST(MessageBoxTest, SystemModalTakesAllInput) {
 
 // A box without an owner, over nothing of the program's.
 TEST(MessageBoxTest, WithoutAnOwner) {
-    dtest::Start({"wait 300", "key Escape"});
+    vtest::Start({"wait 300", "key Escape"});
     EXPECT_EQ(MessageBox(0, "Alone.", "Box", MB_OKCANCEL), IDCANCEL);
 }
 

@@ -2,7 +2,7 @@
 #include "gdi/gdi_internal.h"
 #include "user_fixture.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 using Paint = UserTest;
@@ -178,4 +178,4 @@ TEST_F(Paint, NoBackgroundBrushMeansNothingErased) {
 }
 
 }  // namespace
-}  // namespace utest
+}  // namespace vtest

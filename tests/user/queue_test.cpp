@@ -2,7 +2,7 @@
 // TranslateMessage, waiting, and the saver's idle-time loop.
 #include "user_fixture.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 using Queue = UserTest;
@@ -194,4 +194,4 @@ TEST_F(Queue, WaitMessageReturnsWhenSomethingArrivesWithoutTakingIt) {
 }
 
 }  // namespace
-}  // namespace utest
+}  // namespace vtest

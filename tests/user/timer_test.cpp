@@ -2,7 +2,7 @@
 #include "kernel/live_handles.h"
 #include "user_fixture.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 using Timers = UserTest;
@@ -104,4 +104,4 @@ TEST_F(Timers, ATimerProcedureIsCalledByDispatchMessageInsteadOfTheWindow) {
 }
 
 }  // namespace
-}  // namespace utest
+}  // namespace vtest

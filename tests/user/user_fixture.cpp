@@ -8,7 +8,7 @@
 
 #include "gdi/gdi_internal.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 UserTest* gCurrent = nullptr;
@@ -133,4 +133,4 @@ plat::InputEvent Key(plat::InputEvent::Type type, uint16_t vk, uint8_t ch, bool 
     return e;
 }
 
-}  // namespace utest
+}  // namespace vtest

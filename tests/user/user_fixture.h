@@ -13,7 +13,7 @@
 #include "device/device.h"
 #include "win16.h"
 
-namespace utest {
+namespace vtest {
 
 // The back end: input is handed out when the clock reaches its time; the
 // clock moves only while USER waits, as the headless one does.
@@ -90,4 +90,4 @@ private:
 plat::InputEvent Mouse(plat::InputEvent::Type type, int16_t x, int16_t y, uint8_t button = 0);
 plat::InputEvent Key(plat::InputEvent::Type type, uint16_t vk, uint8_t ch = 0, bool alt = false);
 
-}  // namespace utest
+}  // namespace vtest

@@ -7,7 +7,7 @@
 #include "user/window_internal.h"
 #include "user_fixture.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 using Manager = UserTest;
@@ -165,4 +165,4 @@ TEST_F(Manager, SystemMetrics) {
 }
 
 }  // namespace
-}  // namespace utest
+}  // namespace vtest

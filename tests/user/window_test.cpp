@@ -6,7 +6,7 @@
 #include "user/window_internal.h"
 #include "user_fixture.h"
 
-namespace utest {
+namespace vtest {
 namespace {
 
 using Window = UserTest;
@@ -344,4 +344,4 @@ TEST_F(Window, MoveWindowTellsSizeAndPosition) {
 }
 
 }  // namespace
-}  // namespace utest
+}  // namespace vtest
