@@ -52,7 +52,9 @@ UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int16_t iDefault
 int16_t GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
                                 int16_t cbReturnBuffer, LPCSTR lpszFilename);
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename);
-// The Windows directory (see DESIGN): at most cbSize - 1 characters, returns the length.
+// The Windows directory, where CONTROL.INI lives ($VELKORA_WINDIR, else
+// $XDG_CONFIG_HOME/velkora, else ~/.config/velkora): at most cbSize - 1
+// characters, returns the length.
 UINT GetWindowsDirectory(LPSTR lpBuffer, UINT cbSize);
 
 // ---- Strings (ANSI = ISO 8859-1 here) ---------------------------------------
