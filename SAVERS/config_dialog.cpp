@@ -3,7 +3,6 @@
 // variables and SetButtons redraws the boxes from them; OK stores everything.
 #include "config_dialog.h"
 
-#include "change_password.h"
 #include "globals.h"
 #include "settings.h"
 

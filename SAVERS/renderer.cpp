@@ -5,7 +5,6 @@
 
 #include "BITMPLIB.h"
 #include "bitmap_loader.h"
-#include "dismissal.h"
 #include "globals.h"
 #include "settings.h"
 #include "working_bitmap.h"

@@ -2,10 +2,10 @@
 // section szAppName of CONTROL.INI.
 #pragma once
 
-#include "win16.h"
+#include "scrnsave.h"
 
-// Flags: 0 off, any other value on.
-extern int16_t bPassword;     // closing the saver asks for the password
+// Flags: 0 off, any other value on. bPassword (closing the saver asks for the
+// password) is one of them, declared with the framework's contract.
 extern char BitMapName[200];  // the chosen .BMP file; empty when none
 extern int16_t USEDESKTOP;    // depth source: the desktop
 extern int16_t USEBITMAP;     // depth source: BitMapName

@@ -2,9 +2,9 @@
 // is stored) and the new one twice, and stores its scrambled form at once.
 #include "change_password.h"
 
-#include "globals.h"
 #include "password_gate.h"
 #include "scrambler.h"
+#include "scrnsave.h"
 
 int16_t DLGSETPASSWORD(void) {
     GetPrivateProfileString("ScreenSaver", "Password", "", szPassword, sizeof szPassword, CONTROL_INI);

@@ -1,11 +1,8 @@
 // change_password.h — the change-password dialog "DLG_CHANGEPASSWORD".
 #pragma once
 
-#include "win16.h"
+#include "scrnsave.h"
 
-// 1 when a new password was stored, 0 when cancelled, -1 when the dialog
-// could not be made.
-int16_t DLGSETPASSWORD(void);
 BOOL DLGSETPASSWORDPROC(HWND hwndDlg, UINT uiMsg, WPARAM wParam, LPARAM lParam);
 
 #define IDD_OLDLABEL 200

@@ -1,10 +1,8 @@
 // dismissal.cpp — DEFSCREENSAVERPROC: mouse movement, clicks, key presses and
 // the loss of activation become close requests (SSM_TRYCLOSE); each request
 // goes through the password gate.
-#include "dismissal.h"
-
-#include "globals.h"
 #include "password_gate.h"
+#include "scrnsave.h"
 
 static POINT ptLastMousePos = {-1, -1};
 static BOOL bTryClose = 0;

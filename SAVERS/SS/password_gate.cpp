@@ -2,9 +2,8 @@
 // stored, the user must type it into "DLG_ENTERPASSWORD" before the saver closes.
 #include "password_gate.h"
 
-#include "globals.h"
 #include "scrambler.h"
-#include "settings.h"
+#include "scrnsave.h"
 
 int16_t DLGGETPASSWORD(void) {
     if (bPassword == 0) return 1;
