@@ -28,6 +28,8 @@ void Require(bool ok, const std::string& what) {
     std::exit(1);
 }
 
+void Require(const plat::ImageResult& result) { Require(static_cast<bool>(result), result.Reason()); }
+
 // A dome and a plateau on the far plane, in greys.
 const std::string& DepthPng() {
     static const std::string path = [] {
@@ -39,8 +41,8 @@ const std::string& DepthPng() {
                 image.pixels[static_cast<size_t>(y) * kWidth + x] = plat::Rgb{uint8_t(grey), uint8_t(grey), uint8_t(grey)};
             }
         }
-        std::string p = WorkDir() + "/depth.png", error;
-        Require(plat::WritePngFile(p, image, &error), error);
+        std::string p = WorkDir() + "/depth.png";
+        Require(plat::WritePngFile(p, image));
         return p;
     }();
     return path;
@@ -58,13 +60,12 @@ BENCHMARK(BM_RenderProcess)->Name("render/whole-process")->Unit(benchmark::kMill
 // The floor any PNG-to-PNG tool pays: decode the depth map, encode a picture
 // of the same size (the stereogram itself, so the encoder sees its content).
 void BM_DecodeEncode(benchmark::State& state) {
-    std::string error;
     plat::RgbImage stereogram;
-    Require(plat::ReadImageFile(WorkDir() + "/stereogram.png", &stereogram, &error), error);
+    Require(plat::ReadImageFile(WorkDir() + "/stereogram.png", &stereogram));
     for (auto _ : state) {
         plat::RgbImage depth;
-        Require(plat::ReadImageFile(DepthPng(), &depth, &error), error);
-        Require(plat::WritePngFile(WorkDir() + "/copy.png", stereogram, &error), error);
+        Require(plat::ReadImageFile(DepthPng(), &depth));
+        Require(plat::WritePngFile(WorkDir() + "/copy.png", stereogram));
         benchmark::DoNotOptimize(depth.pixels.data());
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/surface.h"
+#include "image/image_result.h"
 #include "image/rgb_image.h"
 
 namespace plat {
@@ -21,6 +22,6 @@ bool IsScreen(const Surface& s);
 // The screen as colours.
 RgbImage ScreenToImage();
 // Writes the screen as a PNG (palette formats are converted to RGB).
-bool WriteScreenPng(const std::string& path, std::string* error);
+ImageResult WriteScreenPng(const std::string& path);
 
 }  // namespace plat

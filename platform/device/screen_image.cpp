@@ -45,12 +45,9 @@ RgbImage ScreenToImage() {
     return image;
 }
 
-bool WriteScreenPng(const std::string& path, std::string* error) {
-    if (!HasScreen()) {
-        if (error) *error = "cannot write " + path + ": there is no screen";
-        return false;
-    }
-    return WritePngFile(path, ScreenToImage(), error);
+ImageResult WriteScreenPng(const std::string& path) {
+    if (!HasScreen()) return ImageResult::Refused("cannot write " + path + ": there is no screen");
+    return WritePngFile(path, ScreenToImage());
 }
 
 }  // namespace plat

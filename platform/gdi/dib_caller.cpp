@@ -35,8 +35,7 @@ bool ParseCallerDib(const BITMAPINFO* info, const void* bits, UINT scans, UINT c
     if (infoBytes < sizeof(BITMAPINFOHEADER)) return false;
     uint64_t claimed = std::min<uint64_t>(ClaimedBitsSize(info->bmiHeader, scans), SIZE_MAX);
     size_t bitsBytes = BytesAt(bits, static_cast<size_t>(claimed));
-    std::string why;
-    return ParseDib(info, infoBytes, bits, bitsBytes, colourUse, out, &why);
+    return static_cast<bool>(ParseDib(info, infoBytes, bits, bitsBytes, colourUse, out));
 }
 
 int ScansInBand(const DibInfo& dib, UINT firstScan, UINT scans) {

@@ -56,7 +56,7 @@ HICON LoadIcon(HINSTANCE, LPCSTR lpszIcon) {
     try {
         auto icon = std::make_unique<plat::Icon>();
         icon->source = resource;
-        if (!plat::ReadBmpImage(resource->data, resource->size, &icon->image, nullptr)) return 0;
+        if (!plat::ReadBmpImage(resource->data, resource->size, &icon->image)) return 0;
         return plat::Icons().Add(std::move(icon));
     } catch (const std::bad_alloc&) {
         return 0;

@@ -29,7 +29,7 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR lpszBitmap) {
     if (resource == nullptr || !plat::HasScreen()) return 0;
     try {
         plat::RgbImage image;
-        if (!plat::ReadBmpImage(resource->data, resource->size, &image, nullptr)) return 0;
+        if (!plat::ReadBmpImage(resource->data, resource->size, &image)) return 0;
         auto bitmap = std::make_unique<plat::BitmapObject>();
         bitmap->surface = plat::MatchedSurface(image, plat::Screen().Format());
         return plat::AddGdiObject(std::move(bitmap));

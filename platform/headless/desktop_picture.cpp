@@ -11,9 +11,8 @@ bool LoadDesktopPicture(const std::string& path, int screenWidth, int screenHeig
         *picture = DefaultDesktopPicture(screenWidth, screenHeight);
         return true;
     }
-    std::string reason;
-    if (!ReadImageFile(path, picture, &reason)) {
-        *error = "cannot use " + path + " as the desktop picture: " + reason;
+    if (ImageResult read = ReadImageFile(path, picture); !read) {
+        *error = "cannot use " + path + " as the desktop picture: " + read.Reason();
         return false;
     }
     return true;

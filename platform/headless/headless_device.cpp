@@ -133,8 +133,8 @@ void HeadlessDevice::ClickControl(const ScriptCommand& command, std::vector<Inpu
 }
 
 void HeadlessDevice::Screenshot(const ScriptCommand& command) {
-    std::string error;
-    if (!WriteScreenPng(command.path, &error)) StopAtLine(command.line, "cannot write the screenshot: " + error);
+    if (ImageResult written = WriteScreenPng(command.path); !written)
+        StopAtLine(command.line, "cannot write the screenshot: " + written.Reason());
     if (command.announce) {
         std::error_code ec;
         std::filesystem::path where = std::filesystem::absolute(command.path, ec);

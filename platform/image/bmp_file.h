@@ -10,9 +10,9 @@
 
 namespace plat {
 
-// False, with a one-line reason, for a file that is not a usable bitmap or
+// Refused, with a one-line reason, for a file that is not a usable bitmap or
 // whose uncompressed pixel rows are cut short. Pixels that run-length data
 // never reaches are black. A picture too large for memory throws std::bad_alloc.
-bool ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image, std::string* why);
+ImageResult ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image);
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "image/image_result.h"
 #include "win16/types.h"
 
 namespace plat {
@@ -31,14 +32,14 @@ struct DibInfo {
 // infoSize and bitsSize: how many bytes may be read at info and at bits. For
 // the drawing calls they come from the memory block (memory_blocks.h) or, for
 // memory the platform did not hand out, from what the header itself claims.
-// False, with the reason, for a header that is not usable: a size other than
+// Refused, with the reason, for a header that is not usable: a size other than
 // the 40-byte form or larger, a width or height of 0 or above kMaxDibSide, a
 // bit count or compression not supported, a product that overflows, a colour
 // table or (uncompressed) pixel rows that do not fit. Short pixel data is not
 // an error: decoding stops where the data ends.
 constexpr int kMaxDibSide = 16384;
-bool ParseDib(const BITMAPINFO* info, size_t infoSize, const void* bits, size_t bitsSize, UINT colourUse,
-              DibInfo* out, std::string* why);
+ImageResult ParseDib(const BITMAPINFO* info, size_t infoSize, const void* bits, size_t bitsSize, UINT colourUse,
+                     DibInfo* out);
 
 // The decoded picture, top row first: for up to 8 bits a colour-table index per
 // pixel, for 24 bits 0x00RRGGBB. Pixels the data never reached (short rows,

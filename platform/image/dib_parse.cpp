@@ -11,11 +11,6 @@ namespace {
 
 constexpr size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 
-bool Refuse(std::string* why, const std::string& reason) {
-    if (why) *why = reason;
-    return false;
-}
-
 bool BitCountSupported(int bitCount) { return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24; }
 
 bool CompressionFits(uint32_t compression, int bitCount) {
@@ -41,38 +36,40 @@ void ReadTable(const uint8_t* table, size_t entries, UINT colourUse, DibInfo* ou
     }
 }
 
-bool CheckHeader(const BITMAPINFOHEADER& h, size_t infoSize, std::string* why) {
-    if (h.biSize < kInfoHeaderSize) return Refuse(why, "header size " + std::to_string(h.biSize) + " is not supported");
-    if (h.biSize > infoSize) return Refuse(why, "header runs past the end of the data");
+ImageResult CheckHeader(const BITMAPINFOHEADER& h, size_t infoSize) {
+    if (h.biSize < kInfoHeaderSize)
+        return ImageResult::Refused("header size " + std::to_string(h.biSize) + " is not supported");
+    if (h.biSize > infoSize) return ImageResult::Refused("header runs past the end of the data");
     if (h.biWidth <= 0 || h.biWidth > kMaxDibSide)
-        return Refuse(why, "width " + std::to_string(h.biWidth) + " is out of range");
+        return ImageResult::Refused("width " + std::to_string(h.biWidth) + " is out of range");
     int64_t height = h.biHeight;
     if (height == 0 || height > kMaxDibSide || height < -kMaxDibSide)
-        return Refuse(why, "height " + std::to_string(height) + " is out of range");
+        return ImageResult::Refused("height " + std::to_string(height) + " is out of range");
     if (!BitCountSupported(h.biBitCount))
-        return Refuse(why, std::to_string(h.biBitCount) + " bits per pixel are not supported");
+        return ImageResult::Refused(std::to_string(h.biBitCount) + " bits per pixel are not supported");
     if (!CompressionFits(h.biCompression, h.biBitCount))
-        return Refuse(why, "compression " + std::to_string(h.biCompression) + " is not supported at " +
-                               std::to_string(h.biBitCount) + " bits per pixel");
-    return true;
+        return ImageResult::Refused("compression " + std::to_string(h.biCompression) + " is not supported at " +
+                                    std::to_string(h.biBitCount) + " bits per pixel");
+    return {};
 }
 
 }  // namespace
 
-bool ParseDib(const BITMAPINFO* info, size_t infoSize, const void* bits, size_t bitsSize, UINT colourUse,
-              DibInfo* out, std::string* why) {
-    if (info == nullptr || out == nullptr) return Refuse(why, "no header");
-    if (infoSize < kInfoHeaderSize) return Refuse(why, "header runs past the end of the data");
+ImageResult ParseDib(const BITMAPINFO* info, size_t infoSize, const void* bits, size_t bitsSize, UINT colourUse,
+                     DibInfo* out) {
+    if (info == nullptr || out == nullptr) return ImageResult::Refused("no header");
+    if (infoSize < kInfoHeaderSize) return ImageResult::Refused("header runs past the end of the data");
     if (colourUse != DIB_RGB_COLORS && colourUse != DIB_PAL_COLORS)
-        return Refuse(why, "colour use " + std::to_string(colourUse) + " is not supported");
+        return ImageResult::Refused("colour use " + std::to_string(colourUse) + " is not supported");
     BITMAPINFOHEADER h;
     std::memcpy(&h, info, kInfoHeaderSize);
-    if (!CheckHeader(h, infoSize, why)) return false;
+    if (ImageResult checked = CheckHeader(h, infoSize); !checked) return checked;
 
     // Sizes in 64 bits: no product of header fields can wrap.
     uint64_t entries = TableEntries(h);
     uint64_t tableBytes = entries * (colourUse == DIB_PAL_COLORS ? 2 : sizeof(RGBQUAD));
-    if (uint64_t{h.biSize} + tableBytes > infoSize) return Refuse(why, "colour table runs past the end of the data");
+    if (uint64_t{h.biSize} + tableBytes > infoSize)
+        return ImageResult::Refused("colour table runs past the end of the data");
 
     DibInfo dib;
     dib.width = h.biWidth;
@@ -85,7 +82,7 @@ bool ParseDib(const BITMAPINFO* info, size_t infoSize, const void* bits, size_t 
     dib.bitsSize = bits ? bitsSize : 0;
     dib.stride = ((static_cast<size_t>(dib.width) * dib.bitCount + 31) / 32) * 4;
     *out = std::move(dib);
-    return true;
+    return {};
 }
 
 }  // namespace plat

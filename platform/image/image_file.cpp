@@ -21,11 +21,6 @@ constexpr off_t kMaxFileSize = off_t{3} * kMaxImageSide * kMaxImageSide + (off_t
 constexpr uint8_t kPngStart[] = {0x89, 'P', 'N', 'G'};
 constexpr uint8_t kBmpStart[] = {'B', 'M'};
 
-bool Fail(std::string* error, const std::string& reason) {
-    if (error) *error = reason;
-    return false;
-}
-
 bool StartsWith(const std::vector<uint8_t>& data, const uint8_t* prefix, size_t n) {
     return data.size() >= n && std::memcmp(data.data(), prefix, n) == 0;
 }
@@ -53,34 +48,33 @@ std::string ReadOpenFile(int fd, std::vector<uint8_t>* data) {
 }
 
 // Opening without blocking keeps a FIFO from hanging the read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* data, std::string* error) {
+ImageResult ReadWholeFile(const std::string& path, std::vector<uint8_t>* data) {
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fail(error, "cannot open " + path + ": " + std::strerror(errno));
+    if (fd < 0) return ImageResult::Refused("cannot open " + path + ": " + std::strerror(errno));
     std::string problem = ReadOpenFile(fd, data);
     close(fd);
-    if (!problem.empty()) return Fail(error, "cannot read " + path + ": " + problem);
-    return true;
+    if (!problem.empty()) return ImageResult::Refused("cannot read " + path + ": " + problem);
+    return {};
 }
 
-bool DecodeImage(const std::vector<uint8_t>& data, RgbImage* image, std::string* why) {
-    if (StartsWith(data, kPngStart, sizeof kPngStart)) return ReadPngMemory(data.data(), data.size(), image, why);
-    if (StartsWith(data, kBmpStart, sizeof kBmpStart)) return ReadBmpImage(data.data(), data.size(), image, why);
-    *why = "not a PNG or BMP image";
-    return false;
+ImageResult DecodeImage(const std::vector<uint8_t>& data, RgbImage* image) {
+    if (StartsWith(data, kPngStart, sizeof kPngStart)) return ReadPngMemory(data.data(), data.size(), image);
+    if (StartsWith(data, kBmpStart, sizeof kBmpStart)) return ReadBmpImage(data.data(), data.size(), image);
+    return ImageResult::Refused("not a PNG or BMP image");
 }
 
 }  // namespace
 
-bool ReadImageFile(const std::string& path, RgbImage* image, std::string* error) {
-    std::string why;
+ImageResult ReadImageFile(const std::string& path, RgbImage* image) {
+    ImageResult decoded;
     try {
         std::vector<uint8_t> data;
-        if (!ReadWholeFile(path, &data, error)) return false;
-        if (DecodeImage(data, image, &why)) return true;
+        if (ImageResult read = ReadWholeFile(path, &data); !read) return read;
+        decoded = DecodeImage(data, image);
     } catch (const std::bad_alloc&) {
-        why = "not enough memory for the image";
+        decoded = ImageResult::Refused("not enough memory for the image");
     }
-    return Fail(error, path + ": " + why);
+    return decoded ? decoded : ImageResult::Refused(path + ": " + decoded.Reason());
 }
 
 }  // namespace plat

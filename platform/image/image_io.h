@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "image/image_result.h"
 #include "image/rgb_image.h"
 
 namespace plat {
 
 // Reads a .PNG (any colour type and depth) or a .BMP (by its content, not its
-// name). On failure returns false with a one-line reason in *error.
-bool ReadImageFile(const std::string& path, RgbImage* image, std::string* error);
-bool ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image, std::string* error);
-bool WritePngFile(const std::string& path, const RgbImage& image, std::string* error);
+// name). A refusal's reason names the file.
+ImageResult ReadImageFile(const std::string& path, RgbImage* image);
+ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image);
+ImageResult WritePngFile(const std::string& path, const RgbImage& image);
 
 }  // namespace plat

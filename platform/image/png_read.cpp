@@ -86,11 +86,6 @@ void CompositeOnBlack(const std::vector<uint8_t>& rgba, std::vector<Rgb>& out) {
     }
 }
 
-bool Fail(std::string* error, const std::string& reason) {
-    if (error) *error = reason;
-    return false;
-}
-
 static_assert(sizeof(Rgb) == 3, "RgbImage rows are handed to libpng as RGB bytes");
 
 // Rows straight into the RGB pixels, or through an RGBA copy to composite.
@@ -114,33 +109,37 @@ bool DataCanHold(const PngLayout& layout, size_t size) {
     return leastRaw <= uint64_t{1032} * size + 4096;
 }
 
-bool DecodePng(const uint8_t* data, size_t size, RgbImage* image, std::string* error) {
-    if (size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) return Fail(error, "not a PNG image");
+ImageResult DecodePng(const uint8_t* data, size_t size, RgbImage* image) {
+    if (size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0)
+        return ImageResult::Refused("not a PNG image");
     PngSource source{{}, data, size, 0};
     PngReadHandle handle(&source);
-    if (!handle.Ok()) return Fail(error, "not enough memory for the image");
+    if (!handle.Ok()) return ImageResult::Refused("not enough memory for the image");
     PngLayout layout;
-    if (!ReadHeader(handle.png(), handle.info(), &layout)) return Fail(error, std::string("PNG: ") + source.sink.message);
-    if (layout.width > static_cast<png_uint_32>(kMaxImageSide) || layout.height > static_cast<png_uint_32>(kMaxImageSide))
-        return Fail(error, "image is " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
-                               ", more than " + std::to_string(kMaxImageSide) + " pixels a side");
-    if (!DataCanHold(layout, size)) return Fail(error, "PNG: the image declares more pixels than its data can hold");
-    if (layout.channels != 3 && layout.channels != 4) return Fail(error, "PNG: unexpected pixel layout");
+    if (!ReadHeader(handle.png(), handle.info(), &layout))
+        return ImageResult::Refused(std::string("PNG: ") + source.sink.message);
+    if (layout.width > static_cast<png_uint_32>(kMaxImageSide) ||
+        layout.height > static_cast<png_uint_32>(kMaxImageSide))
+        return ImageResult::Refused("image is " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
+                                    ", more than " + std::to_string(kMaxImageSide) + " pixels a side");
+    if (!DataCanHold(layout, size))
+        return ImageResult::Refused("PNG: the image declares more pixels than its data can hold");
+    if (layout.channels != 3 && layout.channels != 4) return ImageResult::Refused("PNG: unexpected pixel layout");
     std::vector<Rgb> pixels;
-    if (!ReadPixels(handle, layout, &pixels)) return Fail(error, std::string("PNG: ") + source.sink.message);
+    if (!ReadPixels(handle, layout, &pixels)) return ImageResult::Refused(std::string("PNG: ") + source.sink.message);
     image->width = static_cast<int>(layout.width);
     image->height = static_cast<int>(layout.height);
     image->pixels = std::move(pixels);
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image, std::string* error) {
+ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image) {
     try {
-        return DecodePng(data, size, image, error);
+        return DecodePng(data, size, image);
     } catch (const std::bad_alloc&) {
-        return Fail(error, "not enough memory for the image");
+        return ImageResult::Refused("not enough memory for the image");
     }
 }
 

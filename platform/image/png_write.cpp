@@ -16,12 +16,6 @@
 namespace plat {
 namespace {
 
-
-bool Fail(std::string* error, const std::string& reason) {
-    if (error) *error = reason;
-    return false;
-}
-
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
@@ -38,41 +32,43 @@ bool WriteRows(png_structp png, png_infop info, FILE* file, const RgbImage& imag
     return true;
 }
 
-bool EncodePng(FILE* file, const RgbImage& image, std::string* error) {
+ImageResult EncodePng(FILE* file, const RgbImage& image) {
     PngErrorSink sink;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = info && WriteRows(png, info, file, image);
     png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (!ok) return Fail(error, std::string("PNG: ") + (info ? sink.message : "out of memory"));
-    return true;
+    if (!ok) return ImageResult::Refused(std::string("PNG: ") + (info ? sink.message : "out of memory"));
+    return {};
 }
 
-bool WriteAndSync(int fd, const RgbImage& image, const std::string& path, std::string* error) {
+ImageResult WriteAndSync(int fd, const RgbImage& image, const std::string& path) {
     FILE* file = fdopen(fd, "wb");
     if (!file) {
         close(fd);
-        return Fail(error, SystemError("cannot write", path));
+        return ImageResult::Refused(SystemError("cannot write", path));
     }
-    bool ok = EncodePng(file, image, error);
-    if (ok && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) ok = Fail(error, SystemError("cannot write", path));
-    if (std::fclose(file) != 0 && ok) ok = Fail(error, SystemError("cannot write", path));
-    return ok;
+    ImageResult result = EncodePng(file, image);
+    if (result && (std::fflush(file) != 0 || fsync(fileno(file)) != 0))
+        result = ImageResult::Refused(SystemError("cannot write", path));
+    if (std::fclose(file) != 0 && result) result = ImageResult::Refused(SystemError("cannot write", path));
+    return result;
 }
 
 }  // namespace
 
-bool WritePngFile(const std::string& path, const RgbImage& image, std::string* error) {
+ImageResult WritePngFile(const std::string& path, const RgbImage& image) {
     if (image.width <= 0 || image.height <= 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
         image.pixels.size() != static_cast<size_t>(image.width) * image.height)
-        return Fail(error, "cannot write " + path + ": the image is empty or malformed");
+        return ImageResult::Refused("cannot write " + path + ": the image is empty or malformed");
     std::string tempPath;
     UniqueFd fd = CreateBeside(path, 0666, &tempPath);  // readable as the umask allows
-    if (!fd.Valid()) return Fail(error, SystemError("cannot create", path));
-    bool ok = WriteAndSync(fd.Release(), image, path, error);
-    if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = Fail(error, SystemError("cannot replace", path));
-    if (!ok) unlink(tempPath.c_str());
-    return ok;
+    if (!fd.Valid()) return ImageResult::Refused(SystemError("cannot create", path));
+    ImageResult result = WriteAndSync(fd.Release(), image, path);
+    if (result && std::rename(tempPath.c_str(), path.c_str()) != 0)
+        result = ImageResult::Refused(SystemError("cannot replace", path));
+    if (!result) unlink(tempPath.c_str());
+    return result;
 }
 
 }  // namespace plat

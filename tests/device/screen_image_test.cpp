@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "image_result_check.h"
 #include "device/screen.h"
 #include "dib_bytes.h"
 #include "gdi/gdi_internal.h"
@@ -35,9 +36,9 @@ TEST_P(ScreenImageTest, ShowsEachPixelsColourAndWritesItAsPng) {
 
     std::string path = (std::filesystem::temp_directory_path() / ("velkora-shot-" + std::to_string(getpid()) + ".png")).string();
     std::string error;
-    ASSERT_TRUE(plat::WriteScreenPng(path, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::WriteScreenPng(path)));
     plat::RgbImage back;
-    ASSERT_TRUE(plat::ReadImageFile(path, &back, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(path, &back)));
     std::filesystem::remove(path);
     EXPECT_EQ(back.pixels, c.colours);
 }
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScreenShotTest, WithoutAScreenThereIsNothingToWrite) {
     ASSERT_FALSE(plat::HasScreen());
     std::string error;
-    EXPECT_FALSE(plat::WriteScreenPng("never-written.png", &error));
+    error = vtest::Refusal(plat::WriteScreenPng("never-written.png"));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::filesystem::exists("never-written.png"));
     EXPECT_EQ(plat::ScreenToImage().pixels.size(), 0u);

@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "image_result_check.h"
 #include "image/image_io.h"
 #include "saver_run.h"
 
@@ -84,7 +85,7 @@ TEST_P(RenderUnchanged, MakesThePictureItAlwaysMade) {
     ASSERT_EQ(r.status, 0) << r.err;
     plat::RgbImage picture;
     std::string error;
-    ASSERT_TRUE(plat::ReadImageFile(out, &picture, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(out, &picture)));
     EXPECT_EQ(Hex(PictureHash(picture)), GetParam().expected);
 }
 

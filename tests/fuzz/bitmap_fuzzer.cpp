@@ -131,13 +131,13 @@ void DrawStraight(const std::string& file, UINT colourUse) {
 
 void ReadAsDesktopPicture(const std::string& file) {
     plat::RgbImage image;
-    std::string why;
     try {
-        if (plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image, &why)) {
+        plat::ImageResult read = plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image);
+        if (read) {
             vtest::Require(image.pixels.size() == static_cast<size_t>(image.width) * image.height,
                            "a picture that was read has a pixel for each place");
         } else {
-            vtest::Require(!why.empty(), "a refusal gives its reason");
+            vtest::Require(!read.Reason().empty(), "a refusal gives its reason");
         }
     } catch (const std::bad_alloc&) {
         // documented: a picture too large for memory

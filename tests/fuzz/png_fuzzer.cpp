@@ -30,15 +30,15 @@ std::string WithRightChecksums(std::string file) {
 
 void Read(const std::string& file) {
     plat::RgbImage image;
-    std::string error;
-    if (plat::ReadPngMemory(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image, &error)) {
+    plat::ImageResult read = plat::ReadPngMemory(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image);
+    if (read) {
         vtest::Require(image.width > 0 && image.height > 0 && image.width <= plat::kMaxImageSide &&
                            image.height <= plat::kMaxImageSide,
                        "a picture that was read has a size within the limits");
         vtest::Require(image.pixels.size() == static_cast<size_t>(image.width) * image.height,
                        "a picture that was read has a pixel for each place");
     } else {
-        vtest::Require(!error.empty(), "a refusal gives its reason");
+        vtest::Require(!read.Reason().empty(), "a refusal gives its reason");
     }
 }
 

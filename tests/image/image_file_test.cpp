@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "image_result_check.h"
 #include "dib_bytes.h"
 #include "image/image_io.h"
 #include "png_fixture.h"
@@ -60,13 +61,13 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
 TEST_F(ImageFileTest, PngRoundTripIsExactAndEightBitRgb) {
     RgbImage image = Checkered(7, 3);
     std::string error;
-    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), image, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::WritePngFile(Path("out.png"), image)));
     std::vector<uint8_t> bytes = FileBytes(Path("out.png"));
     ASSERT_GT(bytes.size(), 26u);
     EXPECT_EQ(bytes[24], 8);                    // bit depth in IHDR
     EXPECT_EQ(bytes[25], PNG_COLOR_TYPE_RGB);  // colour type
     RgbImage back;
-    ASSERT_TRUE(plat::ReadImageFile(Path("out.png"), &back, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(Path("out.png"), &back)));
     EXPECT_EQ(back.width, 7);
     EXPECT_EQ(back.height, 3);
     EXPECT_EQ(back.pixels, image.pixels);
@@ -74,20 +75,20 @@ TEST_F(ImageFileTest, PngRoundTripIsExactAndEightBitRgb) {
 
 TEST_F(ImageFileTest, WritingReplacesTheFileAndLeavesNothingElse) {
     std::string error;
-    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), Checkered(2, 2), &error)) << error;
-    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), Checkered(3, 1), &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::WritePngFile(Path("out.png"), Checkered(2, 2))));
+    ASSERT_TRUE(vtest::Done(plat::WritePngFile(Path("out.png"), Checkered(3, 1))));
     RgbImage back;
-    ASSERT_TRUE(plat::ReadImageFile(Path("out.png"), &back, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(Path("out.png"), &back)));
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(Entries(), std::vector<std::string>{"out.png"});
 }
 
 TEST_F(ImageFileTest, AFailedWriteKeepsTheOldFile) {
     std::string error;
-    ASSERT_TRUE(plat::WritePngFile(Path("out.png"), Checkered(2, 2), &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::WritePngFile(Path("out.png"), Checkered(2, 2))));
     std::vector<uint8_t> before = FileBytes(Path("out.png"));
     RgbImage malformed{4, 4, std::vector<Rgb>(3)};
-    EXPECT_FALSE(plat::WritePngFile(Path("out.png"), malformed, &error));
+    error = vtest::Refusal(plat::WritePngFile(Path("out.png"), malformed));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(FileBytes(Path("out.png")), before);
     EXPECT_EQ(Entries(), std::vector<std::string>{"out.png"});
@@ -95,7 +96,7 @@ TEST_F(ImageFileTest, AFailedWriteKeepsTheOldFile) {
 
 TEST_F(ImageFileTest, WritingIntoAMissingDirectoryFails) {
     std::string error;
-    EXPECT_FALSE(plat::WritePngFile(Path("no/such/out.png"), Checkered(1, 1), &error));
+    error = vtest::Refusal(plat::WritePngFile(Path("no/such/out.png"), Checkered(1, 1)));
     EXPECT_NE(error.find("no/such/out.png"), std::string::npos) << error;
     EXPECT_TRUE(Entries().empty());
 }
@@ -106,7 +107,7 @@ TEST_F(ImageFileTest, BmpIsReadByItsContent) {
     std::string path = Write("picture.png", vtest::BmpFile(dib));
     RgbImage image;
     std::string error;
-    ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(path, &image)));
     EXPECT_EQ(image.pixels, (std::vector<Rgb>{{30, 30, 30}, {40, 40, 40}, {10, 10, 10}, {20, 20, 20}}));
 }
 
@@ -117,7 +118,7 @@ TEST_F(ImageFileTest, PngIsReadByItsContent) {
     std::string path = Write("picture.bmp", vtest::EncodePng(fixture));
     RgbImage image;
     std::string error;
-    ASSERT_TRUE(plat::ReadImageFile(path, &image, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(path, &image)));
     EXPECT_EQ(image.pixels, (std::vector<Rgb>{Rgb{4, 5, 6}}));
 }
 
@@ -125,7 +126,7 @@ TEST_F(ImageFileTest, RunLengthGapsAreBlack) {
     vtest::DibBytes dib = vtest::MakeDib(2, 1, 8, BI_RLE8, 256, {1, 200, 0, 1});
     RgbImage image;
     std::string error;
-    ASSERT_TRUE(plat::ReadImageFile(Write("rle.bmp", vtest::BmpFile(dib)), &image, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(Write("rle.bmp", vtest::BmpFile(dib)), &image)));
     EXPECT_EQ(image.pixels, (std::vector<Rgb>{{200, 200, 200}, {0, 0, 0}}));
 }
 
@@ -161,7 +162,7 @@ TEST_P(BadImageFileTest, IsAnErrorNamingTheFile) {
     std::string path = Write("bad", GetParam().bytes);
     RgbImage image;
     std::string error;
-    EXPECT_FALSE(plat::ReadImageFile(path, &image, &error));
+    error = vtest::Refusal(plat::ReadImageFile(path, &image));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().errorPart), std::string::npos) << error;
 }
@@ -183,12 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImageFileTest, MissingFilesDirectoriesAndPipesAreErrors) {
     RgbImage image;
     std::string error;
-    EXPECT_FALSE(plat::ReadImageFile(Path("missing.png"), &image, &error));
+    error = vtest::Refusal(plat::ReadImageFile(Path("missing.png"), &image));
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
-    EXPECT_FALSE(plat::ReadImageFile(dir_.string(), &image, &error));
+    error = vtest::Refusal(plat::ReadImageFile(dir_.string(), &image));
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(plat::ReadImageFile(Path("pipe"), &image, &error));  // and does not wait for a writer
+    error = vtest::Refusal(plat::ReadImageFile(Path("pipe"), &image));  // and does not wait for a writer
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
@@ -246,10 +247,10 @@ std::vector<uint8_t> RleEndOnly(int32_t side) {
 TEST_F(ImageFileTest, TinyFilesDeclaringHugePicturesAreRefused) {
     RgbImage image;
     std::string error;
-    EXPECT_FALSE(plat::ReadImageFile(Write("huge.png", PngWithLittleData(16384)), &image, &error));
+    error = vtest::Refusal(plat::ReadImageFile(Write("huge.png", PngWithLittleData(16384)), &image));
     EXPECT_NE(error.find("more pixels than its data can hold"), std::string::npos) << error;
-    EXPECT_FALSE(plat::ReadImageFile(Write("huge.bmp", RleEndOnly(16384)), &image, &error));
+    error = vtest::Refusal(plat::ReadImageFile(Write("huge.bmp", RleEndOnly(16384)), &image));
     EXPECT_NE(error.find("run-length data too short"), std::string::npos) << error;
     // The same end code on a small picture is a picture with nothing drawn.
-    EXPECT_TRUE(plat::ReadImageFile(Write("small.bmp", RleEndOnly(16)), &image, &error)) << error;
+    EXPECT_TRUE(vtest::Done(plat::ReadImageFile(Write("small.bmp", RleEndOnly(16)), &image)));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "image_result_check.h"
 #include "image/image_io.h"
 #include "png_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_P(PngColourTypeTest, ReadsAsEightBitRgb) {
     std::vector<uint8_t> file = EncodePng(GetParam().fixture);
     plat::RgbImage image;
     std::string error;
-    ASSERT_TRUE(plat::ReadPngMemory(file.data(), file.size(), &image, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadPngMemory(file.data(), file.size(), &image)));
     EXPECT_EQ(image.width, GetParam().fixture.width);
     EXPECT_EQ(image.height, 1);
     EXPECT_EQ(image.pixels, GetParam().expected);
@@ -104,7 +105,7 @@ TEST(PngReadTest, InterlacedImagesAreReadWhole) {
     std::vector<uint8_t> file = EncodePng(Gradient(9, 7, true));
     plat::RgbImage image;
     std::string error;
-    ASSERT_TRUE(plat::ReadPngMemory(file.data(), file.size(), &image, &error)) << error;
+    ASSERT_TRUE(vtest::Done(plat::ReadPngMemory(file.data(), file.size(), &image)));
     EXPECT_EQ(image.pixels, GradientPixels(9, 7));
 }
 
@@ -115,7 +116,7 @@ TEST(PngReadTest, EveryTruncationIsAnError) {
         std::vector<uint8_t> cut(file.begin(), file.begin() + n);
         plat::RgbImage image;
         std::string error;
-        EXPECT_FALSE(plat::ReadPngMemory(cut.data(), cut.size(), &image, &error)) << n;
+        error = vtest::Refusal(plat::ReadPngMemory(cut.data(), cut.size(), &image));
         EXPECT_FALSE(error.empty()) << n;
     }
 }
@@ -127,7 +128,7 @@ TEST(PngReadTest, DamagedDataIsAnError) {
         damaged[at] ^= 0x5A;
         plat::RgbImage image;
         std::string error;
-        EXPECT_FALSE(plat::ReadPngMemory(damaged.data(), damaged.size(), &image, &error)) << at;
+        error = vtest::Refusal(plat::ReadPngMemory(damaged.data(), damaged.size(), &image));
         EXPECT_NE(error.find("PNG"), std::string::npos) << error;
     }
 }
@@ -138,7 +139,7 @@ TEST(PngReadTest, OversizedImagesAreRefusedBeforeAllocating) {
     std::vector<uint8_t> file = EncodePng(wide);
     plat::RgbImage image;
     std::string error;
-    EXPECT_FALSE(plat::ReadPngMemory(file.data(), file.size(), &image, &error));
+    error = vtest::Refusal(plat::ReadPngMemory(file.data(), file.size(), &image));
     EXPECT_NE(error.find("16384"), std::string::npos) << error;
 }
 
@@ -146,7 +147,7 @@ TEST(PngReadTest, OtherBytesAreNotAPng) {
     const uint8_t text[] = "hello, world";
     plat::RgbImage image;
     std::string error;
-    EXPECT_FALSE(plat::ReadPngMemory(text, sizeof text, &image, &error));
+    error = vtest::Refusal(plat::ReadPngMemory(text, sizeof text, &image));
     EXPECT_EQ(error, "not a PNG image");
 }
 

@@ -41,13 +41,14 @@ std::string LevelBitmapOf(const plat::RgbImage& picture, int colours) {
 
 void WritePng(const std::string& path, const plat::RgbImage& image) {
     std::string error;
-    if (!plat::WritePngFile(path, image, &error)) throw std::runtime_error(error);
+    plat::ImageResult written = plat::WritePngFile(path, image);
+    if (!written) throw std::runtime_error(written.Reason());
 }
 
 plat::RgbImage ReadImage(const std::string& path) {
     plat::RgbImage image;
     std::string error;
-    if (!plat::ReadImageFile(path, &image, &error)) throw std::runtime_error(path + ": " + error);
+    if (plat::ImageResult result = plat::ReadImageFile(path, &image); !result) throw std::runtime_error(path + ": " + result.Reason());
     return image;
 }
 

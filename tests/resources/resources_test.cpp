@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "image_result_check.h"
 #include "image/bmp_file.h"
 
 namespace {
@@ -36,8 +37,7 @@ Header HeaderOf(const std::string& bmp) {
 
 plat::RgbImage Decode(const std::string& bmp) {
     plat::RgbImage image;
-    std::string why;
-    EXPECT_TRUE(plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size(), &image, &why)) << why;
+    EXPECT_TRUE(vtest::Done(plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size(), &image)));
     return image;
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "image_result_check.h"
 #include "BITMPLIB.h"
 #include "depth_pictures.h"
 #include "gdi/system_palette.h"
@@ -119,7 +120,7 @@ plat::RgbImage Tile(int number) {
     std::string path = VELKORA_SOURCE_DIR "/resources/tiles/";
     path += std::to_string(number);
     path += ".bmp";
-    if (!plat::ReadImageFile(path, &tile, &error)) ADD_FAILURE() << error;
+    EXPECT_TRUE(vtest::Done(plat::ReadImageFile(path, &tile)));
     return tile;
 }
 

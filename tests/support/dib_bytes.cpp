@@ -40,8 +40,10 @@ ExactBlock::ExactBlock(const std::vector<uint8_t>& from) : bytes(new uint8_t[fro
 }
 
 ParsedDib::ParsedDib(const DibBytes& b, UINT colourUse) : info(b.info), bits(b.bits) {
-    ok = plat::ParseDib(reinterpret_cast<const BITMAPINFO*>(info.bytes.get()), info.size, bits.bytes.get(), bits.size,
-                        colourUse, &dib, &why);
+    plat::ImageResult parsed = plat::ParseDib(reinterpret_cast<const BITMAPINFO*>(info.bytes.get()), info.size,
+                                              bits.bytes.get(), bits.size, colourUse, &dib);
+    ok = static_cast<bool>(parsed);
+    why = parsed.Reason();
 }
 
 std::vector<int64_t> Picture(const plat::DecodedDib& decoded) {

@@ -20,7 +20,8 @@ void SaverRun::Screen(int width, int height, int colours) {
 
 void SaverRun::Desktop(const plat::RgbImage& picture) {
     std::string error;
-    if (!plat::WritePngFile(Path("desktop.png"), picture, &error)) throw std::runtime_error(error);
+    plat::ImageResult written = plat::WritePngFile(Path("desktop.png"), picture);
+    if (!written) throw std::runtime_error(written.Reason());
     env["VELKORA_DESKTOP"] = Path("desktop.png");
 }
 
@@ -33,7 +34,7 @@ void SaverRun::Screenshot(const std::string& name) { script.push_back("screensho
 plat::RgbImage SaverRun::Shot(const std::string& name) const {
     plat::RgbImage image;
     std::string error;
-    if (!plat::ReadImageFile(Path(name + ".png"), &image, &error)) throw std::runtime_error(name + ": " + error);
+    if (plat::ImageResult result = plat::ReadImageFile(Path(name + ".png"), &image); !result) throw std::runtime_error(name + ": " + result.Reason());
     return image;
 }
 

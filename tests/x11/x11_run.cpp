@@ -100,8 +100,8 @@ plat::RgbImage X11Run::ScreenShot() {
 }
 
 void X11Run::SaveScreenShot(const std::string& pngPath) {
-    std::string error;
-    if (!plat::WritePngFile(pngPath, ScreenShot(), &error)) throw std::runtime_error(error);
+    plat::ImageResult written = plat::WritePngFile(pngPath, ScreenShot());
+    if (!written) throw std::runtime_error(written.Reason());
 }
 
 }  // namespace vtest

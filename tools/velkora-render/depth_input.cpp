@@ -88,17 +88,15 @@ void DeclaredSize(const std::string& bytes, int64_t* width, int64_t* height) {
     }
 }
 
-bool Decode(const std::string& bytes, plat::RgbImage* image, std::string* why) {
+plat::ImageResult Decode(const std::string& bytes, plat::RgbImage* image) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     try {
-        if (IsPng(bytes)) return plat::ReadPngMemory(data, bytes.size(), image, why);
-        if (bytes.compare(0, 2, "BM") == 0) return plat::ReadBmpImage(data, bytes.size(), image, why);
+        if (IsPng(bytes)) return plat::ReadPngMemory(data, bytes.size(), image);
+        if (bytes.compare(0, 2, "BM") == 0) return plat::ReadBmpImage(data, bytes.size(), image);
     } catch (const std::bad_alloc&) {
-        *why = "not enough memory for the picture";
-        return false;
+        return plat::ImageResult::Refused("not enough memory for the picture");
     }
-    *why = "not a PNG or BMP picture";
-    return false;
+    return plat::ImageResult::Refused("not a PNG or BMP picture");
 }
 
 // Each pixel becomes its level, in a colour the screen shows as that level:
@@ -136,8 +134,7 @@ bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* pictur
         return true;
     }
     plat::RgbImage image;
-    std::string why;
-    if (!Decode(bytes, &image, &why)) return Fail(error, name + ": " + why);
+    if (plat::ImageResult decoded = Decode(bytes, &image); !decoded) return Fail(error, name + ": " + decoded.Reason());
     if (image.width > kMaxSide || image.height > kMaxSide)
         return Fail(error, name + ": the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
     picture->bmpFile = LevelBitmap(image, colours);

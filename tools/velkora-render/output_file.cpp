@@ -56,7 +56,7 @@ bool ReplaceWith(const std::string& path, const std::string& bytes, std::string*
 
 bool WriteBmp(const std::string& shotPath, const std::string& outPath, std::string* error) {
     plat::RgbImage image;
-    if (!plat::ReadImageFile(shotPath, &image, error)) return false;
+    if (plat::ImageResult read = plat::ReadImageFile(shotPath, &image); !read) return Fail(error, read.Reason());
     return ReplaceWith(outPath, plat::Bmp24(image), error);
 }
 
