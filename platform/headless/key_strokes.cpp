@@ -17,7 +17,7 @@ struct NamedKey {
     uint8_t ch;
 };
 
-constexpr std::array<NamedKey, 12> kNamedKeys{{
+constexpr std::array<NamedKey, 15> kNamedKeys{{
     {"Enter", VK_RETURN, '\r'},
     {"Escape", VK_ESCAPE, 0x1B},
     {"Tab", VK_TAB, '\t'},
@@ -30,6 +30,9 @@ constexpr std::array<NamedKey, 12> kNamedKeys{{
     {"Right", VK_RIGHT, 0},
     {"Up", VK_UP, 0},
     {"Down", VK_DOWN, 0},
+    {"PageUp", VK_PRIOR, 0},
+    {"PageDown", VK_NEXT, 0},
+    {"Insert", VK_INSERT, 0},
 }};
 
 // What the digit keys give with shift on the US layout, the one we model.

@@ -17,7 +17,8 @@ struct KeyStroke {
 };
 
 // A key name: a letter, a digit, Enter, Escape, Tab, Space, Backspace, Delete,
-// Home, End, Left, Right, Up, Down or F1..F12 (names in any case), after any
+// Insert, Home, End, PageUp, PageDown, Left, Right, Up, Down or F1..F12 (names
+// in any case), after any
 // of the prefixes shift+, ctrl+ and alt+. Nothing for an unknown name.
 std::optional<KeyStroke> KeyStrokeForName(const std::string& name);
 

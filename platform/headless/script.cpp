@@ -21,10 +21,16 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, last - first);
 }
 
+// "\;" stands for a ';' that does not end the command, and "\\" for one
+// backslash; any other backslash is itself.
 std::vector<std::string> Pieces(const std::string& text) {
     std::vector<std::string> pieces(1);
-    for (char c : text) {
-        if (c == ';' || c == '\n') {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool escape = c == '\\' && i + 1 < text.size() && (text[i + 1] == ';' || text[i + 1] == '\\');
+        if (escape) {
+            pieces.back().push_back(text[++i]);
+        } else if (c == ';' || c == '\n') {
             pieces.emplace_back();
         } else {
             pieces.back().push_back(c);

@@ -1,9 +1,10 @@
 // script.h — the input script of the headless back end.
 //
 // Commands are separated by ';' or new lines and run in order on the virtual
-// clock. Blanks around a command are dropped; empty commands and lines that
-// start with '#' are skipped but still counted, so "line N" in a message is
-// the Nth piece of the script (the file line when a file has no ';').
+// clock; "\;" is a ';' inside a command and "\\" a backslash. Blanks around a
+// command are dropped; empty commands and lines that start with '#' are
+// skipped but still counted, so "line N" in a message is the Nth piece of the
+// script (the file line when a file has no ';').
 //
 //   wait MS                       let the program run MS virtual ms
 //   move X Y                      move the mouse to a screen position

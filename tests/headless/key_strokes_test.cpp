@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"Backspace", {VK_BACK, '\b'}}, NamedCase{"Delete", {VK_DELETE, 0}},
                     NamedCase{"Home", {VK_HOME, 0}}, NamedCase{"End", {VK_END, 0}}, NamedCase{"Left", {VK_LEFT, 0}},
                     NamedCase{"Right", {VK_RIGHT, 0}}, NamedCase{"Up", {VK_UP, 0}}, NamedCase{"Down", {VK_DOWN, 0}},
-                    NamedCase{"F1", {VK_F1, 0}}, NamedCase{"f12", {VK_F12, 0}}, NamedCase{"F", {'F', 'f'}},
+                    NamedCase{"PageUp", {VK_PRIOR, 0}}, NamedCase{"pagedown", {VK_NEXT, 0}},
+                    NamedCase{"Insert", {VK_INSERT, 0}}, NamedCase{"F1", {VK_F1, 0}}, NamedCase{"f12", {VK_F12, 0}}, NamedCase{"F", {'F', 'f'}},
                     NamedCase{"alt+F4", {VK_F1 + 3, 0, false, false, true}}));
 
 TEST(KeyNames, UnknownNamesAreRefused) {

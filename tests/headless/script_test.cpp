@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{"key ctrl+shift+Tab", "keys 9/0SC"}, GoodCase{"key Enter", "keys 13/13"},
                     GoodCase{"type Ab 1", "keys 65/65S 66/98 32/32 49/49"},
                     GoodCase{"type  two  blanks", "keys 84/116 87/119 79/111 32/32 32/32 66/98 76/108 65/97 78/110 75/107 83/115"},
-                    GoodCase{"type \xC3\xA9", "keys 223/233"}, GoodCase{"control 1", "control 1"},
+                    GoodCase{"type \xC3\xA9", "keys 223/233"}, GoodCase{"type a\\;b", "keys 65/97 223/59 66/98"},
+                    GoodCase{"type \\\\", "keys 223/92"}, GoodCase{"type c:\\d", "keys 67/99 223/58 223/92 68/100"},
+                    GoodCase{"control 1", "control 1"},
                     GoodCase{"control -1", "control -1"}, GoodCase{"control 65535", "control -1"},
                     GoodCase{"deactivate", "deactivate"}, GoodCase{"screenshot out.png", "screenshot [out.png]"},
                     GoodCase{"screenshot my shots/a b.png ", "screenshot [my shots/a b.png]"}));

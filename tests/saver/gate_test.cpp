@@ -39,6 +39,16 @@ TEST(GateTest, WrongPasswordIsRefusedAndTheRightOneInOtherCaseCloses) {
     EXPECT_EQ(Count(events, kWrongPassword), 1);
 }
 
+// The script types what a keyboard can: a semicolon and a backslash too.
+TEST(GateTest, PasswordWithASemicolonAndABackslashIsTypedAndCloses) {
+    vtest::SaverRun run = ProtectedRun("1", vtest::ScrambledForm("a;b\\c"));
+    run.script.insert(run.script.end(), {"key A", "wait 200", "type a\\;b\\\\c", "key Enter"});
+    harness::RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Count(run.Events(), kGateDialog), 1);
+    EXPECT_EQ(Count(run.Events(), kWrongPassword), 0);
+}
+
 // Cancel keeps the saver running; the next move away asks again.
 TEST(GateTest, CancelKeepsRunningAndTheNextMoveAsksAgain) {
     vtest::SaverRun run = ProtectedRun("1", vtest::ScrambledForm("secret"));
