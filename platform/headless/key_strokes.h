@@ -18,8 +18,8 @@ struct KeyStroke {
 
 // A key name: a letter, a digit, Enter, Escape, Tab, Space, Backspace, Delete,
 // Insert, Home, End, PageUp, PageDown, Left, Right, Up, Down or F1..F12 (names
-// in any case), after any
-// of the prefixes shift+, ctrl+ and alt+. Nothing for an unknown name.
+// in any case), after any of the prefixes shift+, ctrl+ and alt+. Nothing for
+// an unknown name.
 std::optional<KeyStroke> KeyStrokeForName(const std::string& name);
 
 // The key that types an ANSI (ISO 8859-1) character. Nothing for control
