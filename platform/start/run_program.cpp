@@ -3,10 +3,31 @@
 
 #include <vector>
 
+#include <cstdio>
+
 #include "kernel/instance.h"
+#include "start/environment.h"
 #include "start/platform_start.h"
 
 namespace plat {
+namespace {
+
+#ifdef VELKORA_HAVE_X11
+constexpr bool kX11Built = true;
+#else
+constexpr bool kX11Built = false;
+#endif
+
+std::string CommandTail(int argc, char** argv) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+    return tail;
+}
+
+}  // namespace
 
 int RunProgram(const Program& program, const std::string& commandTail, const StartSettings& settings) {
     RegisterResources(program.resources);
@@ -24,6 +45,16 @@ int RunProgram(const Program& program, const std::string& commandTail, const Sta
     int16_t result = program.winMain(hInstance, hPrevInstance, cmdLine.data(), SW_SHOWNORMAL);
     FinishPlatform();
     return static_cast<uint8_t>(result);
+}
+
+int RunFromCommandLine(int argc, char** argv, const Program& program) {
+    StartSettings settings;
+    std::string error;
+    if (!ReadStartSettings(kX11Built, &settings, &error)) {
+        std::fprintf(stderr, "velkora: %s\n", error.c_str());
+        return 2;
+    }
+    return RunProgram(program, CommandTail(argc, argv), settings);
 }
 
 }  // namespace plat

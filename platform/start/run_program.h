@@ -22,4 +22,9 @@ struct Program {
 // start that failed (after a one-line message on standard error).
 int RunProgram(const Program& program, const std::string& commandTail, const StartSettings& settings);
 
+// The process entry of a program: its start settings from the environment
+// (environment.h), its command tail from the arguments joined by single
+// blanks, then RunProgram. A bad environment ends it with status 2.
+int RunFromCommandLine(int argc, char** argv, const Program& program);
+
 }  // namespace plat
