@@ -1,0 +1,9 @@
+// usage.h — what velkora --help and --version print.
+#pragma once
+
+namespace edition {
+
+extern const char kUsage[];
+extern const char kVersion[];
+
+}  // namespace edition
