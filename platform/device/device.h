@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "device/box.h"
 #include "device/surface.h"
 #include "image/rgb_image.h"
 #include "win16/types.h"
@@ -48,6 +49,13 @@ struct TopLevelWindow {
     bool hasCaption = false;
 };
 
+// One monitor of the screen: the part of the screen it shows, and its
+// physical size when the display tells it (0 when unknown).
+struct Monitor {
+    Box area;
+    int widthMm = 0, heightMm = 0;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -55,6 +63,8 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual PixelFormat Format() const = 0;
+    // The monitors the screen is made of, left to right; never empty.
+    virtual std::vector<Monitor> Monitors() const = 0;
 
     // The desktop as it looks now, as colours from the top-left corner; empty
     // when it cannot be read (the screen then starts black).

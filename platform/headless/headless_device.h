@@ -45,6 +45,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     PixelFormat Format() const override { return format_; }
+    std::vector<Monitor> Monitors() const override { return {Monitor{Box{0, 0, width_, height_}}}; }
 
     RgbImage CaptureDesktop() override { return desktop_; }
     void Present(const RECT&) override {}

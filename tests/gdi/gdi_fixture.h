@@ -22,6 +22,7 @@ public:
     int Width() const override { return plat::Screen().Width(); }
     int Height() const override { return plat::Screen().Height(); }
     plat::PixelFormat Format() const override { return plat::Screen().Format(); }
+    std::vector<plat::Monitor> Monitors() const override { return {plat::Monitor{plat::Box{0, 0, Width(), Height()}}}; }
     plat::RgbImage CaptureDesktop() override { return {}; }
     void Present(const RECT& changed) override { presented_->push_back(changed); }
     uint32_t Now() override { return 0; }

@@ -22,6 +22,7 @@ public:
     int Width() const override { return 64; }
     int Height() const override { return 48; }
     plat::PixelFormat Format() const override { return plat::PixelFormat::Bpp8; }
+    std::vector<plat::Monitor> Monitors() const override { return {plat::Monitor{plat::Box{0, 0, Width(), Height()}}}; }
     plat::RgbImage CaptureDesktop() override { return {}; }
     void Present(const RECT&) override {}
     uint32_t Now() override { return now; }
