@@ -9,7 +9,7 @@ velkora_packages=(
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libx11-dev libxext-dev
 )
-velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev)
+velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev netpbm)
 
 velkora_install() {
   local missing=()
