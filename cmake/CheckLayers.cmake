@@ -1,8 +1,9 @@
 # Run as a script (cmake -DSOURCE_DIR=... -P CheckLayers.cmake): fails, naming
 # each offending line, when a source includes a header of a layer it may not
 # use, or a product or benchmark builds a file of the tests. The build enforces the same through each layer's include root; this
-# says so before anything compiles, and also covers the saver and the engine,
-# which see the platform only through the Windows 3.x headers.
+# says so before anything compiles, and also covers the saver, the engine and
+# the symmetric stereograms, which see the platform only through the Windows
+# 3.x headers, or not at all.
 cmake_minimum_required(VERSION 3.25)
 
 set(below_kernel win16)
@@ -46,6 +47,7 @@ foreach(layer IN LISTS layers)
 endforeach()
 check_folder(SAVERS saver win16)
 check_folder(engine engine)
+check_folder(sirds sirds)
 
 # Products and benchmarks build nothing from the tests.
 foreach(folder tools bench)
