@@ -41,6 +41,13 @@ TEST(SirdsFrames, RowsWhoseDepthDidNotChangeAreByteIdentical) {
     }
 }
 
+TEST(SirdsFrames, GuideDotsKeepTheRowsCoherent) {
+    sirds::Params p;
+    p.guideDots = true;
+    sirds::RgbImage first = sirds::RenderImage(Frame(0), p, 7), second = sirds::RenderImage(Frame(1), p, 7);
+    EXPECT_TRUE(SameRows(first, second, 0, sirds::GuideMarginHeight(p) + kHeight / 2));
+}
+
 TEST(SirdsFrames, TheSeedChoosesTheDots) {
     sirds::Params p;
     sirds::RgbImage a = sirds::RenderImage(Frame(0), p, 1), b = sirds::RenderImage(Frame(0), p, 2);
