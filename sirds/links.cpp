@@ -30,18 +30,18 @@ void LinkRow(const float* z, int width, const LinkGeometry& geometry, const Visi
     // Depth maps hold long runs of one depth: reckon each depth once per run.
     float runDepth = -1;
     int half = 0, separation = 0;
-    double rise = 0;
+    VisibilityTest::Rays rays{};
     for (int x = 0; x < width; ++x) {
         if (z[x] != runDepth) {
             runDepth = z[x];
             separation = Separation(runDepth, geometry.mu, geometry.eyeSeparation);
             half = separation / 2;
-            rise = 2 * (2 - geometry.mu * runDepth);
+            if (visibility) rays = visibility->RaysFrom(runDepth);
         }
         int left = x - half;
         int right = left + separation;
         if (left < 0 || right >= width) continue;
-        if (visibility && !visibility->Visible(x, runDepth, rise)) continue;
+        if (visibility && !visibility->Visible(x, rays)) continue;
         Link(same, left, right);
     }
 }

@@ -15,22 +15,35 @@ public:
     // field mu. Keeps a pointer to row until the next Prepare.
     void Prepare(const float* row, int width, double mu, int eyeSeparation);
 
-    // The point at x (depth z = row[x]); rise = 2 (2 - mu z), computed once per depth by the caller.
-    bool Visible(int x, double z, double rise) const {
-        // Nothing within reach stands as high as the ray's first step: the ray
-        // only climbs, so nothing obscures it.
-        if (reachMax_[x] < z + rise / muE_) return true;
-        return VisibleAlongRays(x, z, rise);
+    // The rays from a point at depth z, worked out once for a run of pixels of that depth.
+    struct Rays {
+        double z;
+        double rise;       // 2 (2 - mu z)
+        double firstStep;  // zt at t = 1
+    };
+    Rays RaysFrom(double z) const {
+        double rise = 2 * (2 - mu_ * z);
+        return Rays{z, rise, z + rise / muE_};
+    }
+
+    // The point at x, of depth rays.z = row[x].
+    bool Visible(int x, const Rays& rays) const {
+        // Nothing within reach stands as high as the rays' first step: they
+        // only climb, so nothing obscures them.
+        if (reachMax_[x] < rays.firstStep) return true;
+        return VisibleAlongRays(x, rays);
     }
 
 private:
-    bool VisibleAlongRays(int x, double z, double rise) const;
+    bool VisibleAlongRays(int x, const Rays& rays) const;
 
     const float* row_ = nullptr;
     int width_ = 0;
+    double mu_ = 0;
     double muE_ = 0;
     std::vector<float> reachMax_;  // the highest depth within reach of each x
-    std::vector<float> blockTail_;
+    std::vector<float> spanMax_;   // the highest depth of x .. x + kSpan - 1
+    std::vector<float> windowMax_, scratch_;
 };
 
 }  // namespace sirds
