@@ -5,9 +5,7 @@
 
 namespace stest {
 
-namespace {
-
-bool Hidden(const float* row, int width, int x, double mu, int eyes) {
+bool HiddenByRule(const float* row, int width, int x, double mu, int eyes) {
     const double z = row[x];
     for (int t = 1;; ++t) {
         double zt = z + 2 * (2 - mu * z) * t / (mu * eyes);
@@ -16,8 +14,6 @@ bool Hidden(const float* row, int width, int x, double mu, int eyes) {
         if (row[x - t] >= zt || row[x + t] >= zt) return true;
     }
 }
-
-}  // namespace
 
 int EyeSeparationFor(double eyeMm, double dpi) { return static_cast<int>(std::round(eyeMm / 25.4 * dpi)); }
 
@@ -34,7 +30,7 @@ LinkTally CheckLinks(const sirds::DepthMap& depth, const sirds::RgbImage& pictur
             const int right = left + s;
             if (left < 0 || right >= depth.width) continue;
             const bool differ = !(colours[left] == colours[right]);
-            if (Hidden(row, depth.width, x, mu, eyes)) {
+            if (HiddenByRule(row, depth.width, x, mu, eyes)) {
                 ++tally.hidden;
                 tally.hiddenDiffering += differ;
                 continue;

@@ -25,6 +25,9 @@ struct LinkTally {
 LinkTally CheckLinks(const sirds::DepthMap& depth, const sirds::RgbImage& picture, int eyeSeparation, double mu,
                      int marginRows = 0);
 
+// Whether the rule hides the point at x of a row of width depths.
+bool HiddenByRule(const float* row, int width, int x, double mu, int eyeSeparation);
+
 // E = round(eyeMm / 25.4 x dpi).
 int EyeSeparationFor(double eyeMm, double dpi);
 
