@@ -22,6 +22,13 @@ std::string Number(double value) {
 
 }  // namespace
 
+std::optional<DotStyle> DotStyleNamed(std::string_view name) {
+    if (name == "colour") return DotStyle::Colour;
+    if (name == "grey") return DotStyle::Grey;
+    if (name == "bw") return DotStyle::BlackWhite;
+    return std::nullopt;
+}
+
 int EyeSeparation(const Params& params) { return static_cast<int>(std::lround(EyeSeparationExact(params))); }
 
 int FineEyeSeparation(const Params& params) {

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rgb_image.h"
 
 namespace sirds {
 
 enum class DotStyle : uint8_t { Colour, Grey, BlackWhite };
+
+// "colour", "grey" or "bw", as the command line names them; nothing for another name.
+std::optional<DotStyle> DotStyleNamed(std::string_view name);
 
 constexpr int kMaxOversample = 8;
 

@@ -19,6 +19,14 @@ TEST(SirdsParams, EyeSeparationIsRoundedMillimetresAtTheDpi) {
     EXPECT_EQ(sirds::FineEyeSeparation(p), 425);  // 425.2, not 3 x 142
 }
 
+TEST(SirdsParams, DotStylesByTheirCommandLineNames) {
+    EXPECT_EQ(sirds::DotStyleNamed("colour"), sirds::DotStyle::Colour);
+    EXPECT_EQ(sirds::DotStyleNamed("grey"), sirds::DotStyle::Grey);
+    EXPECT_EQ(sirds::DotStyleNamed("bw"), sirds::DotStyle::BlackWhite);
+    for (const char* other : {"", "Colour", "color", "gray", "bw ", "black"})
+        EXPECT_EQ(sirds::DotStyleNamed(other), std::nullopt) << other;
+}
+
 TEST(SirdsParams, TheDefaultsSuitAPictureAsWideAsTheEyeSeparation) {
     sirds::Params p;
     EXPECT_EQ(sirds::ValidateParams(p, 240), std::nullopt);
