@@ -2,6 +2,7 @@
 // every core.
 #include "decoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -16,6 +17,10 @@ namespace {
 constexpr int kClassicPeriod = 64;  // the repeat of the far plane
 constexpr int kClassicLevels = 16;
 constexpr int kClassicGreyStep = 255 / (kClassicLevels - 1);
+// Each worker keeps a few bytes per candidate and pixel of its row; wide
+// pictures with many depths get fewer workers rather than run out of memory.
+constexpr size_t kScratchBudget = size_t{1} << 30;
+constexpr size_t kScratchPerCandidatePixel = 5;
 
 // One candidate per depth, far to near, with the grey that stands for it,
 // and the longest run of pixels that may show none of them.
@@ -53,7 +58,9 @@ Candidates SymmetricCandidates(const Params& params) {
 DecodedDepth Decode(const RgbImage& stereogram, const Candidates& candidates, int threads) {
     DecodedDepth depth{stereogram.width, stereogram.height, {}, 0};
     depth.grey.resize(stereogram.pixels.size());
-    const int workers = WorkerCount(threads, stereogram.height);
+    const size_t perWorker = kScratchPerCandidatePixel * candidates.repeats.size() * std::max(stereogram.width, 1);
+    const int affordable = static_cast<int>(std::clamp<size_t>(kScratchBudget / perWorker, 1, stereogram.height + 1));
+    const int workers = std::min(WorkerCount(threads, stereogram.height), affordable);
     struct Worker {
         RepeatWorkspace repeats;
         std::vector<int> best;
