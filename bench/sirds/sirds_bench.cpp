@@ -3,7 +3,8 @@
 // separation and depth of field): the module alone on all cores and on one,
 // with oversampling, without hidden-surface removal, the decoder, and the
 // module between reading the depth PNG and writing the stereogram PNG (the
-// path of a command-line run, without the process start).
+// path of a command-line run, without the process start), and the PNG write
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -160,6 +161,18 @@ void BM_PngToPng(benchmark::State& state) {
     }
 }
 
+// The part of the above that writing the stereogram's PNG takes.
+void BM_PngWrite(benchmark::State& state) {
+    const sirds::RgbImage stereogram = sirds::RenderImage(Depth(), sirds::Params{}, kSeed);
+    plat::RgbImage written{stereogram.width, stereogram.height, {}};
+    for (sirds::Rgb c : stereogram.pixels) written.pixels.push_back(plat::Rgb{c.r, c.g, c.b});
+    const std::string out = WorkDir() + "/written.png";
+    for (auto _ : state) {
+        plat::ImageResult wrote = plat::WritePngFile(out, written);
+        Require(static_cast<bool>(wrote), wrote.Reason());
+    }
+}
+
 template <typename B>
 B* Timed(B* bench) {
     return bench->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -176,6 +189,7 @@ BENCHMARK(BM_Render)->Name("sirds/symmetric-oversample-4-one-thread")->Args({4, 
 BENCHMARK(BM_Decode)->Name("sirds/decode-symmetric")->Apply([](auto* b) { Timed(b); });
 BENCHMARK(BM_PngToPng)->Name("png-to-png/symmetric")->Arg(1)->Apply([](auto* b) { Timed(b); });
 BENCHMARK(BM_PngToPng)->Name("png-to-png/symmetric-oversample-4")->Arg(4)->Apply([](auto* b) { Timed(b); });
+BENCHMARK(BM_PngWrite)->Name("png/write-stereogram")->Apply([](auto* b) { Timed(b); });
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
