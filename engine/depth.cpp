@@ -1,6 +1,7 @@
 // depth.cpp — depth levels from pixel colours, and whole rows of pixels run
 // through the line generator in place (8 and 4 bits per pixel).
 #include "line_step.h"
+#include "row_reference.h"
 
 namespace stereo {
 
@@ -46,7 +47,7 @@ static void StepRow4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, const Dots& 
 // Wider rows than the line buffer holds are generated only as far as it goes.
 static int16_t RowWidth(int16_t width) { return width > MAXROW ? MAXROW : width; }
 
-void PlotRow8(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int16_t NumCols) {
+void PlotRow8Reference(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int16_t NumCols) {
     InitLine(Line, RMat, y, BLOCKX);
     width = RowWidth(width);
     if (USEPATTERN)
@@ -56,7 +57,8 @@ void PlotRow8(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int
 }
 
 // An odd width leaves the last pixel as it was read.
-void PlotRow4(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN, int16_t NumCols) {
+void PlotRow4Reference(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN,
+                       int16_t NumCols) {
     InitLine(Line, RMat, y, BLOCKX);
     int16_t nBytes = (int16_t)(RowWidth(width) / 2);
     uint8_t flip = REVERSE ? 0xFF : 0x00;
@@ -64,6 +66,14 @@ void PlotRow4(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_
         StepRow4(Buffer, nBytes, flip, PatternDots{});
     else
         StepRow4(Buffer, nBytes, flip, RandomDots{NumCols});
+}
+
+void PlotRow8(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int16_t NumCols) {
+    PlotRow8Reference(Buffer, width, y, USEPATTERN, NumCols);
+}
+
+void PlotRow4(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN, int16_t NumCols) {
+    PlotRow4Reference(Buffer, width, y, REVERSE, USEPATTERN, NumCols);
 }
 
 }  // namespace stereo
