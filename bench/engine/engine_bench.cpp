@@ -1,40 +1,41 @@
-// engine_bench.cpp — the row functions of the stereogram engine over
-// 1280-pixel rows of a depth picture, against a memcpy of the same rows.
+// engine_bench.cpp — the row functions of the stereogram engine over the rows
+// of four pictures, 1280 pixels wide, against a memcpy of the same bytes out
+// of cache; the per-pixel reference loops run beside them for comparison.
+//
+// --table prints only the table of ratios. Every benchmark repeats itself
+// (median, min, max) and sets up everything it uses, so repetitions may be
+// interleaved at random.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "BITMPLIB.h"
 #include "depth_scene.h"
 #include "memcpy_ratio_reporter.h"
+#include "out_of_cache_copy.h"
+#include "row_reference.h"
 
 namespace {
 
 using ebench::kRows;
 using ebench::kWidth;
+using ebench::Scene;
+
+constexpr int kRepetitions = 7;
+constexpr double kMinSeconds = 0.1;
 
 // The rows as the renderer reads them from the screen: palette indices of a
-// grey ramp (8 bits) or colour indices packed two to a byte (4 bits).
-struct ScreenRows {
-    int rowBytes;
-    std::vector<uint8_t> pristine, work;
-    uint8_t* Row(int y) { return work.data() + y * rowBytes; }
-};
+// grey palette (8 bits), or colour indices packed two to a byte (4 bits).
+std::vector<uint8_t> Rows8(Scene scene) { return ebench::SceneBrightness(scene); }
 
-ScreenRows Rows8() {
-    ScreenRows rows{kWidth, {}, {}};
-    for (const std::vector<int16_t>& depth : ebench::DepthScene())
-        for (int x = 0; x < kWidth; x++) rows.pristine.push_back((uint8_t)(depth[x] * 16 + x % 16));
-    rows.work = rows.pristine;
-    return rows;
-}
-
-ScreenRows Rows4() {
-    ScreenRows rows{kWidth / 2, {}, {}};
-    for (const std::vector<int16_t>& depth : ebench::DepthScene())
-        for (int x = 0; x < kWidth; x += 2) rows.pristine.push_back((uint8_t)(depth[x] * 16 + depth[x + 1]));
-    rows.work = rows.pristine;
+std::vector<uint8_t> Rows4(Scene scene) {
+    const std::vector<uint8_t>& brightness = ebench::SceneBrightness(scene);
+    std::vector<uint8_t> rows;
+    for (size_t i = 0; i < brightness.size(); i += 2) rows.push_back((uint8_t)((brightness[i] & 0xF0) | brightness[i + 1] >> 4));
     return rows;
 }
 
@@ -45,77 +46,97 @@ void SetUpEngine(int16_t NumCols) {
     stereo::InitRMat(stereo::RMat, NumCols, stereo::BLOCKX);
 }
 
-void CountPixels(benchmark::State& state) {
-    state.SetItemsProcessed(state.iterations() * kWidth);
-    state.counters["ns_per_pixel"] =
-        benchmark::Counter(kWidth, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using RowFunction = std::function<void(uint8_t* row, int16_t y)>;
 
 // One row per iteration, in place; the picture is restored, untimed, after each sweep.
-template <typename Plot>
-void SweepRows(benchmark::State& state, ScreenRows rows, Plot plot) {
+void SweepRows(benchmark::State& state, const std::vector<uint8_t>& pristine, int16_t NumCols, const RowFunction& plot) {
+    SetUpEngine(NumCols);
+    const int rowBytes = (int)(pristine.size() / kRows);
+    std::vector<uint8_t> work = pristine;
     int y = 0;
     for (auto _ : state) {
-        plot(rows.Row(y), (int16_t)y);
+        plot(work.data() + y * rowBytes, (int16_t)y);
         benchmark::ClobberMemory();
         if (++y == kRows) {
             state.PauseTiming();
-            rows.work = rows.pristine;
+            work = pristine;
             y = 0;
             state.ResumeTiming();
         }
     }
-    CountPixels(state);
+    state.counters["row_bytes"] = rowBytes;
 }
 
-void CopyRows(benchmark::State& state, ScreenRows rows) {
-    std::vector<uint8_t> row(rows.rowBytes);
-    int y = 0;
+void CopyOutOfCache(benchmark::State& state, int rowBytes) {
+    ebench::OutOfCacheCopy copy(rowBytes);
     for (auto _ : state) {
-        std::memcpy(row.data(), rows.pristine.data() + y * rows.rowBytes, rows.rowBytes);
+        copy.Next();
         benchmark::ClobberMemory();
-        if (++y == kRows) y = 0;
     }
-    CountPixels(state);
+    state.counters["row_bytes"] = rowBytes;
 }
 
-void Row8Memcpy(benchmark::State& state) { CopyRows(state, Rows8()); }
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-void Row8RandomDots(benchmark::State& state) {
-    SetUpEngine(256);
-    SweepRows(state, Rows8(), [](uint8_t* row, int16_t y) { stereo::PlotRow8(row, kWidth, y, 0, 256); });
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Repetitions(kRepetitions)->MinTime(kMinSeconds)->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
 }
 
-void Row8PatternDots(benchmark::State& state) {
-    SetUpEngine(256);
-    SweepRows(state, Rows8(), [](uint8_t* row, int16_t y) { stereo::PlotRow8(row, kWidth, y, 1, 256); });
+struct RowKind {
+    std::string name;
+    int16_t NumCols;
+    bool fourBits;
+    RowFunction plot;
+};
+
+std::vector<RowKind> RowKinds() {
+    using namespace stereo;
+    return {
+        {"PlotRow8/random", 256, false, [](uint8_t* r, int16_t y) { PlotRow8(r, kWidth, y, 0, 256); }},
+        {"PlotRow8/pattern", 256, false, [](uint8_t* r, int16_t y) { PlotRow8(r, kWidth, y, 1, 256); }},
+        {"PlotRow4/random", 16, true, [](uint8_t* r, int16_t y) { PlotRow4(r, kWidth, y, 0, 0, 16); }},
+        {"PlotRow4/pattern", 16, true, [](uint8_t* r, int16_t y) { PlotRow4(r, kWidth, y, 0, 1, 16); }},
+        {"PlotRow8Reference/random", 256, false, [](uint8_t* r, int16_t y) { PlotRow8Reference(r, kWidth, y, 0, 256); }},
+        {"PlotRow4Reference/random", 16, true, [](uint8_t* r, int16_t y) { PlotRow4Reference(r, kWidth, y, 0, 0, 16); }},
+    };
 }
 
-void Row4Memcpy(benchmark::State& state) { CopyRows(state, Rows4()); }
-
-void Row4RandomDots(benchmark::State& state) {
-    SetUpEngine(16);
-    SweepRows(state, Rows4(), [](uint8_t* row, int16_t y) { stereo::PlotRow4(row, kWidth, y, 0, 0, 16); });
+void RegisterBenchmarks() {
+    for (int rowBytes : {kWidth, kWidth / 2})
+        Repeated(benchmark::RegisterBenchmark(("memcpy/" + std::to_string(rowBytes)).c_str(), CopyOutOfCache, rowBytes));
+    for (const RowKind& kind : RowKinds()) {
+        for (Scene scene : ebench::AllScenes()) {
+            std::string name = kind.name + "/" + ebench::SceneName(scene);
+            Repeated(benchmark::RegisterBenchmark(name.c_str(), [kind, scene](benchmark::State& state) {
+                SweepRows(state, kind.fourBits ? Rows4(scene) : Rows8(scene), kind.NumCols, kind.plot);
+            }));
+        }
+    }
 }
 
-void Row4PatternDots(benchmark::State& state) {
-    SetUpEngine(16);
-    SweepRows(state, Rows4(), [](uint8_t* row, int16_t y) { stereo::PlotRow4(row, kWidth, y, 0, 1, 16); });
+// Takes --table out of the arguments before the library sees them.
+bool TakeTableFlag(int* argc, char** argv) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < *argc; i++) {
+        if (std::strcmp(argv[i], "--table") == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    *argc = kept;
+    return found;
 }
-
-BENCHMARK(Row8Memcpy)->Name("PlotRow8/memcpy");
-BENCHMARK(Row8RandomDots)->Name("PlotRow8/Plotx_256_colours");
-BENCHMARK(Row8PatternDots)->Name("PlotRow8/PatPlotx");
-BENCHMARK(Row4Memcpy)->Name("PlotRow4/memcpy");
-BENCHMARK(Row4RandomDots)->Name("PlotRow4/Plotx_16_colours");
-BENCHMARK(Row4PatternDots)->Name("PlotRow4/PatPlotx");
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool tableOnly = TakeTableFlag(&argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ebench::MemcpyRatioReporter reporter;
+    RegisterBenchmarks();
+    ebench::MemcpyRatioReporter reporter(tableOnly);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

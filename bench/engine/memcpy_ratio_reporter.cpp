@@ -3,30 +3,50 @@
 
 #include <cstdio>
 
+#include "out_of_cache_copy.h"
+
 namespace ebench {
 
+bool MemcpyRatioReporter::ReportContext(const Context& context) {
+    return tableOnly_ || ConsoleReporter::ReportContext(context);
+}
+
+// Only the aggregates count: every benchmark runs with repetitions, and
+// "min" and "max" are statistics of its own beside the median.
 void MemcpyRatioReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark.
+    if (!tableOnly_) ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        auto counter = run.counters.find("ns_per_pixel");
-        bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if ((run.run_type != Run::RT_Iteration && !median) || counter == run.counters.end()) continue;
+        if (run.run_type != Run::RT_Aggregate) continue;
         std::string name = run.run_name.function_name;
-        if (!nsPerPixel_.count(name)) order_.push_back(name);
-        nsPerPixel_[name] = counter->second.value * 1e9;
+        std::string statistic = run.aggregate_name;
+        if (statistic != "median" && statistic != "min" && statistic != "max") continue;
+        if (!figures_.count(name)) order_.push_back(name);
+        Figure& figure = figures_[name];
+        double ns = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+        (statistic == "median" ? figure.median : statistic == "min" ? figure.min : figure.max) = ns;
+        auto bytes = run.counters.find("row_bytes");
+        if (bytes != run.counters.end()) figure.rowBytes = (int)bytes->second.value;
     }
 }
 
 void MemcpyRatioReporter::Finalize() {
-    std::printf("\n%-40s %12s %12s\n", "row function", "ns/pixel", "x memcpy");
+    std::map<int, const Figure*> baselines;
+    for (const std::string& name : order_)
+        if (name.rfind("memcpy/", 0) == 0) baselines[figures_[name].rowBytes] = &figures_[name];
+    std::printf("\nbaseline: memcpy of the same bytes over %zu MiB, 4 x the %zu MiB last-level cache\n",
+                OutOfCacheCopy::WorkingSetBytes() >> 20, LastLevelCacheBytes() >> 20);
+    std::printf("%-32s %-30s %-24s %7s\n", "measure", "figure: ns/row median [min-max]", "baseline: ns/row", "ratio");
     for (const std::string& name : order_) {
-        std::string group = name.substr(0, name.find('/'));
-        auto baseline = nsPerPixel_.find(group + "/memcpy");
-        if (baseline == nsPerPixel_.end() || baseline->first == name) continue;
-        std::printf("%-40s %12.3f %12.1f\n", name.c_str(), nsPerPixel_[name], nsPerPixel_[name] / baseline->second);
+        const Figure& figure = figures_[name];
+        auto baseline = baselines.find(figure.rowBytes);
+        if (name.rfind("memcpy/", 0) == 0 || baseline == baselines.end()) continue;
+        char range[64], base[64];
+        std::snprintf(range, sizeof range, "%.0f [%.0f-%.0f]", figure.median, figure.min, figure.max);
+        std::snprintf(base, sizeof base, "%.0f (memcpy %d B)", baseline->second->median, figure.rowBytes);
+        std::printf("%-32s %-30s %-24s %6.2fx\n", name.c_str(), range, base, figure.median / baseline->second->median);
     }
-    ConsoleReporter::Finalize();
+    if (!tableOnly_) ConsoleReporter::Finalize();
 }
 
 }  // namespace ebench
