@@ -26,6 +26,11 @@ extern int16_t NumCols;                // colours that random dots are drawn fro
 void srand(uint16_t seed);
 int16_t rand();             // 0..32767
 int16_t random(int16_t n);  // 0..n-1 (0 for n of 0 or 1)
+// Jumps ahead without drawing: the seed n draws from `seed` leave, and the
+// shared generator advanced by n draws. O(log n), so that rows can be given
+// their places in the sequence beforehand.
+uint32_t RandSeedAfter(uint32_t seed, uint64_t n);
+void SkipRand(uint64_t n);
 
 // Fills Blockx x Blockx bytes with random dots; NumCols 2 gives 0 and 15 only.
 void InitRMat(uint8_t* RMat, int16_t NumCols, int16_t Blockx);

@@ -11,4 +11,11 @@ int16_t rand() { return NextRand(); }
 
 int16_t random(int16_t n) { return ScaleRand(NextRand(), n); }
 
+uint32_t RandSeedAfter(uint32_t seed, uint64_t n) {
+    RandMap map = RandMapAfter(n);
+    return seed * map.mul + map.add;
+}
+
+void SkipRand(uint64_t n) { RandSeed = RandSeedAfter(RandSeed, n); }
+
 }  // namespace stereo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BITMPLIB.h"
+#include "random_source.h"
 
 namespace {
 
@@ -86,6 +87,51 @@ TEST(RandomSource, RandomDrawsExactlyOnce) {
     stereo::srand(7);
     Draw(2);
     EXPECT_EQ(stereo::rand(), third);
+}
+
+// Jumping ahead n draws lands where n draws of the plain generator land.
+struct JumpCase {
+    uint16_t seed;
+    uint64_t n;
+};
+std::ostream& operator<<(std::ostream& os, const JumpCase& c) { return os << "seed " << c.seed << " n=" << c.n; }
+
+class RandomJump : public ::testing::TestWithParam<JumpCase> {};
+
+TEST_P(RandomJump, EqualsStepping) {
+    const JumpCase& c = GetParam();
+    stereo::srand(c.seed);
+    for (uint64_t i = 0; i < c.n; i++) stereo::rand();
+    const uint32_t stepped = stereo::RandSeed;
+    EXPECT_EQ(stereo::RandSeedAfter(c.seed, c.n), stepped);
+
+    stereo::srand(c.seed);
+    stereo::SkipRand(c.n);
+    EXPECT_EQ(stereo::RandSeed, stepped);
+    stereo::RandSeed = stepped;
+    std::vector<int16_t> afterStepping = Draw(4);
+    stereo::srand(c.seed);
+    stereo::SkipRand(c.n);
+    EXPECT_EQ(Draw(4), afterStepping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, RandomJump,
+                         ::testing::Values(JumpCase{1, 0}, JumpCase{1, 1}, JumpCase{0, 2}, JumpCase{77, 3},
+                                           JumpCase{5, 4096}, JumpCase{0xFFFF, 4097}, JumpCase{123, 65535},
+                                           JumpCase{9, 65536}, JumpCase{31337, 1000003}, JumpCase{2, 3840 * 2160}));
+
+// The generator has the full period 2^32: jumps of it and its multiples come
+// back, and jumps add up, however far they go.
+TEST(RandomJump, JumpsAddUpOverTheFullPeriod) {
+    const uint32_t seeds[] = {0, 1, 0xDEADBEEF, 0xFFFFFFFF};
+    for (uint32_t seed : seeds) {
+        EXPECT_EQ(stereo::RandSeedAfter(seed, 1ull << 32), seed);
+        EXPECT_EQ(stereo::RandSeedAfter(seed, 3ull << 32), seed);
+        EXPECT_EQ(stereo::RandSeedAfter(seed, (1ull << 32) + 5), stereo::RandSeedAfter(seed, 5));
+        EXPECT_NE(stereo::RandSeedAfter(seed, 1ull << 31), seed);
+        uint32_t half = stereo::RandSeedAfter(seed, 0x9E3779B9ull);
+        EXPECT_EQ(stereo::RandSeedAfter(half, 0x12345678ull), stereo::RandSeedAfter(seed, 0x9E3779B9ull + 0x12345678ull));
+    }
 }
 
 }  // namespace
