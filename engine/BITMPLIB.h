@@ -60,4 +60,14 @@ void PlotRow8(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int
 // One row of 4-bit colour indices, two per byte, into stereogram colours, in place.
 void PlotRow4(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN, int16_t NumCols);
 
+// The depth levels a row function steps over, into Levels (MAXROW bytes at
+// most); returns their number: the width kept within the line buffer, and
+// for 4 bits made even. 8 bits: Bright of each palette index. 4 bits: each
+// nibble, high first, inverted with REVERSE.
+int16_t RowLevels8(const uint8_t* Buffer, int16_t width, uint8_t* Levels);
+int16_t RowLevels4(const uint8_t* Buffer, int16_t width, int16_t REVERSE, uint8_t* Levels);
+// The random numbers a row of these levels draws with random dots: one for
+// each fresh pixel, where the effective level descends. Pattern dots draw none.
+int32_t RowDraws(const uint8_t* Levels, int16_t width);
+
 }  // namespace stereo

@@ -1,6 +1,7 @@
 // depth.cpp — depth levels from pixel colours, and whole rows of pixels run
 // through the line generator in place (8 and 4 bits per pixel).
 #include "line_step.h"
+#include "row_fast.h"
 #include "row_reference.h"
 
 namespace stereo {
@@ -47,33 +48,76 @@ static void StepRow4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, const Dots& 
 // Wider rows than the line buffer holds are generated only as far as it goes.
 static int16_t RowWidth(int16_t width) { return width > MAXROW ? MAXROW : width; }
 
-void PlotRow8Reference(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int16_t NumCols) {
-    InitLine(Line, RMat, y, BLOCKX);
-    width = RowWidth(width);
+static void ReferenceRow8(uint8_t* Buffer, int16_t width, int16_t USEPATTERN, int16_t NumCols) {
     if (USEPATTERN)
         StepRow8(Buffer, width, PatternDots{});
     else
         StepRow8(Buffer, width, RandomDots{NumCols});
 }
 
-// An odd width leaves the last pixel as it was read.
-void PlotRow4Reference(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN,
-                       int16_t NumCols) {
-    InitLine(Line, RMat, y, BLOCKX);
-    int16_t nBytes = (int16_t)(RowWidth(width) / 2);
-    uint8_t flip = REVERSE ? 0xFF : 0x00;
+static void ReferenceRow4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, int16_t USEPATTERN, int16_t NumCols) {
     if (USEPATTERN)
         StepRow4(Buffer, nBytes, flip, PatternDots{});
     else
         StepRow4(Buffer, nBytes, flip, RandomDots{NumCols});
 }
 
+static uint8_t NibbleFlip(int16_t REVERSE) { return REVERSE ? 0xFF : 0x00; }
+
+void PlotRow8Reference(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int16_t NumCols) {
+    InitLine(Line, RMat, y, BLOCKX);
+    ReferenceRow8(Buffer, RowWidth(width), USEPATTERN, NumCols);
+}
+
+// An odd width leaves the last pixel as it was read.
+void PlotRow4Reference(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN,
+                       int16_t NumCols) {
+    InitLine(Line, RMat, y, BLOCKX);
+    ReferenceRow4(Buffer, (int16_t)(RowWidth(width) / 2), NibbleFlip(REVERSE), USEPATTERN, NumCols);
+}
+
 void PlotRow8(uint8_t* Buffer, int16_t width, int16_t y, int16_t USEPATTERN, int16_t NumCols) {
-    PlotRow8Reference(Buffer, width, y, USEPATTERN, NumCols);
+    InitLine(Line, RMat, y, BLOCKX);
+    width = RowWidth(width);
+    if (!FastRow8(Buffer, width, USEPATTERN, NumCols)) ReferenceRow8(Buffer, width, USEPATTERN, NumCols);
 }
 
 void PlotRow4(uint8_t* Buffer, int16_t width, int16_t y, int16_t REVERSE, int16_t USEPATTERN, int16_t NumCols) {
-    PlotRow4Reference(Buffer, width, y, REVERSE, USEPATTERN, NumCols);
+    InitLine(Line, RMat, y, BLOCKX);
+    int16_t nBytes = (int16_t)(RowWidth(width) / 2);
+    uint8_t flip = NibbleFlip(REVERSE);
+    if (!FastRow4(Buffer, nBytes, flip, USEPATTERN, NumCols)) ReferenceRow4(Buffer, nBytes, flip, USEPATTERN, NumCols);
+}
+
+int16_t RowLevels8(const uint8_t* Buffer, int16_t width, uint8_t* Levels) {
+    width = RowWidth(width);
+    if (width <= 0) return 0;
+    if (!FastLevels8(Buffer, width, Levels))
+        for (int x = 0; x < width; x++) Levels[x] = (uint8_t)Bright[Buffer[x]];
+    return width;
+}
+
+int16_t RowLevels4(const uint8_t* Buffer, int16_t width, int16_t REVERSE, uint8_t* Levels) {
+    int16_t nBytes = (int16_t)(RowWidth(width) / 2);
+    if (nBytes <= 0) return 0;
+    uint8_t flip = NibbleFlip(REVERSE);
+    if (!FastLevels4(Buffer, nBytes, flip, Levels)) {
+        for (int k = 0; k < nBytes; k++) {
+            Levels[2 * k] = (uint8_t)((Buffer[k] ^ flip) >> 4);
+            Levels[2 * k + 1] = (uint8_t)((Buffer[k] ^ flip) & 15);
+        }
+    }
+    return (int16_t)(2 * nBytes);
+}
+
+int32_t RowDraws(const uint8_t* Levels, int16_t width) {
+    width = RowWidth(width);
+    if (width <= 0) return 0;
+    int32_t draws = 0;
+    if (FastDraws(Levels, width, &draws)) return draws;
+    int OldLevel = 0;
+    for (int x = 0; x < width; x++) draws += Falls(Levels[x], OldLevel);
+    return draws;
 }
 
 }  // namespace stereo

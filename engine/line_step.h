@@ -31,19 +31,22 @@ struct PatternDots {
 };
 
 // Where the depth falls away the effective level descends by one per pixel
-// and the colour is fresh; otherwise the pixel repeats the one Blockx - Level
-// to its left. Plain ints here: the row loops run faster without the
-// conversions, and the 16-bit values all fit.
-template <typename Dots>
-inline uint8_t Step(const Dots& dots, int x, int Level, int Blockx, int& OldLevel, uint8_t* Line) {
-    uint8_t pix;
+// and the colour is fresh; otherwise the effective level is the pixel's own.
+inline bool Falls(int Level, int& OldLevel) {
     if (Level < OldLevel) {
         OldLevel = OldLevel - 1;
-        pix = dots.Fresh(x, Blockx, Line);
-    } else {
-        OldLevel = Level;
-        pix = Line[x + Level];
+        return true;
     }
+    OldLevel = Level;
+    return false;
+}
+
+// A fresh colour, or the pixel Blockx - Level to the left. Plain ints here:
+// the row loops run faster without the conversions, and the 16-bit values
+// all fit.
+template <typename Dots>
+inline uint8_t Step(const Dots& dots, int x, int Level, int Blockx, int& OldLevel, uint8_t* Line) {
+    uint8_t pix = Falls(Level, OldLevel) ? dots.Fresh(x, Blockx, Line) : Line[x + Level];
     Line[x + Blockx] = pix;
     return pix;
 }

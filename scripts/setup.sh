@@ -5,7 +5,7 @@ set -euo pipefail
 
 velkora_packages=(
   cmake g++ make pkg-config
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libhwy-dev
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libx11-dev libxext-dev
 )

@@ -1,0 +1,424 @@
+// row_simd.cpp — the row functions a vector at a time, with the same results
+// as the step taken pixel by pixel.
+//
+// A row goes through in four passes over small buffers:
+//  1. levels: each pixel's depth level (a table lookup, or two nibbles);
+//  2. classify: each pixel's effective level and whether it is fresh. The
+//     step's effective level is max(level, previous - 1), so it equals the
+//     largest of level[x - j] - j over the last 16 pixels: levels are 0..15,
+//     and a level is forgotten after 16 pixels. That needs no pixel before
+//     it to be finished, so whole vectors classify at once;
+//  3. draws: the random dots of the fresh pixels, one after the other from
+//     the random source, several lanes of the generator at a time;
+//  4. compose: the colours, 16 pixels at a time. A pixel repeats the one
+//     64 - level <= 64 to its left, so the 16 pixels of a block copy from a
+//     window of 31 bytes that ends at least 49 before the block, all of it
+//     done already: two byte shuffles copy a block of any mix of levels, a
+//     third inserts its fresh colours.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "row_simd.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <cstring>
+
+#include "line_step.h"
+#include "random_source.h"
+#include "row_fast.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace stereo {
+namespace HWY_NAMESPACE {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_SCALAR
+
+// One lane holds no block of 16 to shuffle: the per-pixel loops serve.
+bool Row8(uint8_t*, int16_t, int16_t, int16_t) { return false; }
+bool Row4(uint8_t*, int16_t, uint8_t, int16_t, int16_t) { return false; }
+bool Levels8(const uint8_t*, int16_t, uint8_t*) { return false; }
+bool Levels4(const uint8_t*, int16_t, uint8_t, uint8_t*) { return false; }
+bool Draws(const uint8_t*, int16_t, int32_t*) { return false; }
+
+#else
+
+const int kLookBack = 16;       // zero levels before pixel 0: OldLevel starts at 0
+const int kSlack = 2 * BLOCKX;  // room for whole vectors past the end of a row
+const int kBlock = 16;          // pixels composed at a time
+const uint8_t kNone = 0x80;     // a shuffle index that gives 0
+
+void NearestFour(const int8_t* levels, int width, int8_t* four);
+
+// A row's levels and, for each pixel, the largest of level[x - i] - i over
+// i = 0..3 (the look-back's first step). Both are preceded by 16 zeros and
+// followed by zeros to whole vectors.
+struct LevelRow {
+    alignas(64) int8_t levels[kLookBack + MAXROW + kSlack];
+    alignas(64) int8_t four[kLookBack + MAXROW + kSlack];
+    uint8_t* Levels() { return reinterpret_cast<uint8_t*>(levels + kLookBack); }
+    const int8_t* LevelsAt(int x) const { return levels + kLookBack + x; }
+    const int8_t* FourAt(int x) const { return four + kLookBack + x; }
+    // Once the levels of `width` pixels are in.
+    void Complete(int width) {
+        memset(levels, 0, kLookBack);
+        memset(levels + kLookBack + width, 0, kSlack);
+        memset(four, 0, kLookBack);
+        NearestFour(LevelsAt(0), width, four + kLookBack);
+    }
+};
+
+// A row's working buffers, kept on the stack so that rows need not share them.
+struct RowScratch {
+    LevelRow row;
+    // For each pixel, shuffle indices into its block's window: the copy from
+    // the window's first 16 bytes, from its second 16, and the fresh colour.
+    alignas(64) uint8_t copyLow[MAXROW + kSlack];
+    alignas(64) uint8_t copyHigh[MAXROW + kSlack];
+    alignas(64) uint8_t fresh[MAXROW + kSlack];
+    alignas(64) uint8_t dots[MAXROW + kSlack];  // the random dots, in the order drawn
+};
+
+// ---- Pass 1: levels --------------------------------------------------------
+
+// Bright as bytes; false when a level lies outside 0..15.
+bool BrightBytes(uint8_t* table) {
+    const hn::ScalableTag<int16_t> d16;
+    const hn::Rebind<uint8_t, decltype(d16)> d8;
+    auto all = hn::Zero(d16);
+    for (size_t i = 0; i < 256; i += hn::Lanes(d16)) {
+        auto v = hn::LoadU(d16, Bright + i);
+        all = hn::Or(all, v);
+        hn::StoreU(hn::DemoteTo(d8, v), d8, table + i);
+    }
+    return hn::AllTrue(d16, hn::Eq(hn::And(all, hn::Set(d16, (int16_t)~15)), hn::Zero(d16)));
+}
+
+// A 256-entry lookup of 4-bit values in 16-byte shuffles: table i holds the
+// levels of the indices 16i + low nibble (low half) and 16i + 128 + low
+// nibble (high half); bits 4 to 6 of the index choose the table, bit 7 the half.
+template <class D>
+class LevelLookup {
+public:
+    LevelLookup(D d, const uint8_t* table) {
+        const hn::FixedTag<uint8_t, 16> d16;
+        for (int i = 0; i < 8; i++) {
+            auto low = hn::LoadU(d16, table + 16 * i), high = hn::LoadU(d16, table + 128 + 16 * i);
+            alignas(16) uint8_t packed[16];
+            hn::Store(hn::Or(low, hn::ShiftLeft<4>(high)), d16, packed);
+            tables_[i] = hn::LoadDup128(d, packed);
+        }
+    }
+    hn::Vec<D> operator()(D d, hn::Vec<D> index) const {
+        auto low = hn::And(index, hn::Set(d, 15));
+        auto bit4 = hn::TestBit(index, hn::Set(d, 0x10)), bit5 = hn::TestBit(index, hn::Set(d, 0x20));
+        auto bit6 = hn::TestBit(index, hn::Set(d, 0x40)), bit7 = hn::TestBit(index, hn::Set(d, 0x80));
+        hn::Vec<D> by4[4];
+        for (int i = 0; i < 4; i++)
+            by4[i] = hn::IfThenElse(bit4, hn::TableLookupBytes(tables_[2 * i + 1], low),
+                                    hn::TableLookupBytes(tables_[2 * i], low));
+        auto pair = hn::IfThenElse(bit6, hn::IfThenElse(bit5, by4[3], by4[2]), hn::IfThenElse(bit5, by4[1], by4[0]));
+        return hn::IfThenElse(bit7, hn::ShiftRight<4>(pair), hn::And(pair, hn::Set(d, 15)));
+    }
+
+private:
+    hn::Vec<D> tables_[8];
+};
+
+void LookUpLevels(const uint8_t* table, const uint8_t* Buffer, int width, uint8_t* Levels) {
+    const hn::ScalableTag<uint8_t> d;
+    const LevelLookup<decltype(d)> lookup(d, table);
+    int x = 0;
+    for (; x + (int)hn::Lanes(d) <= width; x += (int)hn::Lanes(d))
+        hn::StoreU(lookup(d, hn::LoadU(d, Buffer + x)), d, Levels + x);
+    for (; x < width; x++) Levels[x] = table[Buffer[x]];
+}
+
+void UnpackNibbles(const uint8_t* Buffer, int nBytes, uint8_t flip, uint8_t* Levels) {
+    const hn::FixedTag<uint8_t, 16> d;
+    int k = 0;
+    for (; k + 16 <= nBytes; k += 16) {
+        auto bytes = hn::Xor(hn::LoadU(d, Buffer + k), hn::Set(d, flip));
+        auto left = hn::ShiftRight<4>(bytes), right = hn::And(bytes, hn::Set(d, 15));
+        hn::StoreU(hn::InterleaveLower(d, left, right), d, Levels + 2 * k);
+        hn::StoreU(hn::InterleaveUpper(d, left, right), d, Levels + 2 * k + 16);
+    }
+    for (; k < nBytes; k++) {
+        uint8_t b = Buffer[k] ^ flip;
+        Levels[2 * k] = b >> 4;
+        Levels[2 * k + 1] = b & 15;
+    }
+}
+
+// ---- Pass 2: classify ------------------------------------------------------
+
+// The look-back in two steps of four: first, for every pixel y, the largest
+// of level[y - i] - i for i = 0..3.
+void NearestFour(const int8_t* levels, int width, int8_t* four) {
+    const hn::ScalableTag<int8_t> d;
+    for (int x = 0; x < width; x += (int)hn::Lanes(d)) {
+        auto near = hn::Max(hn::LoadU(d, levels + x), hn::Sub(hn::LoadU(d, levels + x - 1), hn::Set(d, 1)));
+        auto far = hn::Max(hn::Sub(hn::LoadU(d, levels + x - 2), hn::Set(d, 2)),
+                           hn::Sub(hn::LoadU(d, levels + x - 3), hn::Set(d, 3)));
+        hn::StoreU(hn::Max(near, far), d, four + x);
+    }
+}
+
+// Then the effective level at x - 1 for the lanes from x on: the largest of
+// level[x - j] - (j - 1) for j = 1..16. Signed: it may come out below 0,
+// which counts as 0 wherever it is used.
+template <class D>
+HWY_INLINE hn::Vec<D> EffectiveBefore(D d, const int8_t* four) {
+    auto near = hn::Max(hn::LoadU(d, four - 1), hn::Sub(hn::LoadU(d, four - 5), hn::Set(d, 4)));
+    auto far = hn::Max(hn::Sub(hn::LoadU(d, four - 9), hn::Set(d, 8)), hn::Sub(hn::LoadU(d, four - 13), hn::Set(d, 12)));
+    return hn::Max(near, far);
+}
+
+// Where the level falls below the effective level before it, the pixel is
+// fresh; `effective` receives the effective level at x.
+template <class D>
+HWY_INLINE hn::Mask<D> FreshLanes(D d, const LevelRow& row, int x, hn::Vec<D>* effective) {
+    auto level = hn::LoadU(d, row.LevelsAt(x));
+    auto before = EffectiveBefore(d, row.FourAt(x));
+    *effective = hn::Max(level, hn::Sub(before, hn::Set(d, 1)));
+    return hn::Lt(level, before);
+}
+
+// The lanes of the row's pixels, `left` of them still to come. FirstN itself
+// takes no count beyond the lanes of a vector of bytes.
+template <class D>
+HWY_INLINE hn::Mask<D> InRow(D d, int left) {
+    return hn::FirstN(d, (size_t)(left < (int)hn::Lanes(d) ? left : (int)hn::Lanes(d)));
+}
+
+// Inclusive count of the set lanes within each block of 16.
+template <class D>
+hn::Vec<D> CountWithinBlocks(D d, hn::Mask<D> lanes) {
+    auto count = hn::IfThenElseZero(lanes, hn::Set(d, 1));
+    count = hn::Add(count, hn::ShiftLeftLanes<1>(d, count));
+    count = hn::Add(count, hn::ShiftLeftLanes<2>(d, count));
+    count = hn::Add(count, hn::ShiftLeftLanes<4>(d, count));
+    return hn::Add(count, hn::ShiftLeftLanes<8>(d, count));
+}
+
+// Fills the shuffle indices of every pixel; returns the number of fresh pixels.
+// Random dots are taken in order, the block's first fresh pixel taking the
+// first not yet used; pattern dots come from the window at the same place.
+template <bool kPattern>
+int Classify(RowScratch& s, int width) {
+    const hn::ScalableTag<int8_t> d;
+    const int lanes = (int)hn::Lanes(d);
+    const auto none = hn::Set(d, (int8_t)kNone);
+    const auto placeInBlock = hn::And(hn::Iota(d, 0), hn::Set(d, kBlock - 1));
+    int nFresh = 0;
+    for (int x = 0; x < width; x += lanes) {
+        hn::Vec<decltype(d)> effective;
+        auto fresh = FreshLanes(d, s.row, x, &effective);
+        auto index = hn::Add(effective, placeInBlock);  // 0..30 into the window
+        auto low = hn::IfThenElse(hn::Or(fresh, hn::Gt(index, hn::Set(d, 15))), none, index);
+        auto high = hn::IfThenElse(fresh, none, hn::Sub(index, hn::Set(d, 16)));  // negative below 16: gives 0
+        auto dot = kPattern ? placeInBlock : hn::Sub(CountWithinBlocks(d, fresh), hn::Set(d, 1));
+        hn::StoreU(low, d, reinterpret_cast<int8_t*>(s.copyLow + x));
+        hn::StoreU(high, d, reinterpret_cast<int8_t*>(s.copyHigh + x));
+        hn::StoreU(hn::IfThenElse(fresh, dot, none), d, reinterpret_cast<int8_t*>(s.fresh + x));
+        nFresh += (int)hn::CountTrue(d, hn::And(fresh, InRow(d, width - x)));
+    }
+    return nFresh;
+}
+
+// ---- Pass 3: draws ---------------------------------------------------------
+
+// count random dots as Plotx draws them, one after the other; the random
+// source ends count draws further on.
+void DrawDots(int count, int16_t NumCols, uint8_t* dots) {
+    const hn::ScalableTag<uint32_t> du;
+    const hn::RebindToSigned<decltype(du)> di;
+    const hn::Rebind<uint8_t, decltype(du)> d8;
+    const int lanes = (int)hn::Lanes(du);
+    const uint32_t seed = RandSeed;
+
+    uint32_t first[HWY_MAX_BYTES / sizeof(uint32_t)];  // lane i: the seed after i + 1 draws
+    for (uint32_t i = 0, s = seed; i < (uint32_t)lanes; i++) first[i] = s = s * RANDMUL + RANDADD;
+    auto state = hn::LoadU(du, first);
+    const RandMap step = RandMapAfter((uint64_t)lanes);
+    const auto stepMul = hn::Set(du, step.mul), stepAdd = hn::Set(du, step.add);
+
+    const bool monochrome = NumCols == 2;  // (random(3) div 2) * 15
+    const auto n = hn::Set(di, monochrome ? 3 : NumCols);
+    for (int k = 0; k < count; k += lanes) {
+        auto r = hn::BitCast(di, hn::And(hn::ShiftRight<16>(state), hn::Set(du, 0x7FFF)));
+        auto product = hn::Mul(r, n);
+        // (r * n) div 32768, truncating towards 0 as ScaleRand does
+        auto scaled = hn::ShiftRight<15>(hn::Add(product, hn::And(hn::ShiftRight<31>(product), hn::Set(di, 32767))));
+        if (monochrome) scaled = hn::Mul(hn::ShiftRight<1>(scaled), hn::Set(di, 15));
+        hn::StoreU(hn::TruncateTo(d8, hn::BitCast(du, scaled)), d8, dots + k);
+        state = hn::Add(hn::Mul(state, stepMul), stepAdd);
+    }
+    RandSeed = RandSeedAfter(seed, (uint64_t)count);
+}
+
+// ---- Pass 4: compose -------------------------------------------------------
+
+// Line[BLOCKX + x] for the row's pixels, and the same into `alsoTo` unless
+// it is null, a block at a time. A block's window is the two blocks made
+// four and three blocks before it (the pattern row before the first four),
+// so they are kept in registers rather than read back from the line. A last
+// block shorter than 16 goes through a copy, so that nothing past the row is
+// written.
+template <bool kPattern>
+void Compose(const RowScratch& s, int width, uint8_t* Line, uint8_t* alsoTo) {
+    const hn::FixedTag<uint8_t, kBlock> d;
+    const hn::RebindToSigned<decltype(d)> di;
+    auto back4 = hn::LoadU(d, Line), back3 = hn::LoadU(d, Line + kBlock);
+    auto back2 = hn::LoadU(d, Line + 2 * kBlock), back1 = hn::LoadU(d, Line + 3 * kBlock);
+    int nextDot = 0;
+    auto block = [&](int x) {
+        auto dots = kPattern ? hn::LoadU(d, Line + (x % BLOCKX) + 33) : hn::LoadU(d, s.dots + nextDot);
+        auto fresh = hn::LoadU(d, s.fresh + x);
+        auto colours = hn::Or(hn::Or(hn::TableLookupBytesOr0(back4, hn::LoadU(d, s.copyLow + x)),
+                                     hn::TableLookupBytesOr0(back3, hn::LoadU(d, s.copyHigh + x))),
+                              hn::TableLookupBytesOr0(dots, fresh));
+        if (!kPattern) nextDot += kBlock - (int)hn::CountTrue(di, hn::Lt(hn::BitCast(di, fresh), hn::Zero(di)));
+        back4 = back3;
+        back3 = back2;
+        back2 = back1;
+        back1 = colours;
+        return colours;
+    };
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock) {
+        auto colours = block(x);
+        hn::StoreU(colours, d, Line + BLOCKX + x);
+        if (alsoTo) hn::StoreU(colours, d, alsoTo + x);
+    }
+    if (x < width) {
+        uint8_t last[kBlock];
+        hn::StoreU(block(x), d, last);
+        memcpy(Line + BLOCKX + x, last, (size_t)(width - x));
+        if (alsoTo) memcpy(alsoTo + x, last, (size_t)(width - x));
+    }
+}
+
+// The effective level at the row's last pixel, for the step's OldLevel.
+int LastEffective(const LevelRow& row, int width) {
+    int effective = 0;
+    for (int x = width > kLookBack ? width - kLookBack : 0; x < width; x++)
+        effective = *row.LevelsAt(x) > effective - 1 ? *row.LevelsAt(x) : effective - 1;
+    return effective;
+}
+
+// Passes 2 to 4 once the levels are in s, into Line and alsoTo.
+void ComposeRow(RowScratch& s, int width, int16_t USEPATTERN, int16_t NumCols, uint8_t* alsoTo) {
+    s.row.Complete(width);
+    if (USEPATTERN) {
+        Classify<true>(s, width);
+        Compose<true>(s, width, Line, alsoTo);
+        PatPlotxOldLevel = (int16_t)LastEffective(s.row, width);
+    } else {
+        DrawDots(Classify<false>(s, width), NumCols, s.dots);
+        Compose<false>(s, width, Line, alsoTo);
+        PlotxOldLevel = (int16_t)LastEffective(s.row, width);
+    }
+}
+
+// Two colours to a byte, the left one high, as (left * 16 + right) mod 256.
+void PackPairs(const uint8_t* colours, int nBytes, uint8_t* Buffer) {
+    const hn::ScalableTag<uint8_t> d;
+    const int lanes = (int)hn::Lanes(d);
+    int k = 0;
+    for (; k + lanes <= nBytes; k += lanes) {
+        auto first = hn::LoadU(d, colours + 2 * k), second = hn::LoadU(d, colours + 2 * k + lanes);
+        auto left = hn::ConcatEven(d, second, first), right = hn::ConcatOdd(d, second, first);
+        hn::StoreU(hn::Add(hn::ShiftLeft<4>(left), right), d, Buffer + k);
+    }
+    for (; k < nBytes; k++) Buffer[k] = (uint8_t)(colours[2 * k] * 16 + colours[2 * k + 1]);
+}
+
+// ---- The row functions -----------------------------------------------------
+
+bool Row8(uint8_t* Buffer, int16_t width, int16_t USEPATTERN, int16_t NumCols) {
+    uint8_t table[256];
+    if (!BrightBytes(table)) return false;
+    if (width <= 0) return true;
+    RowScratch s;
+    LookUpLevels(table, Buffer, width, s.row.Levels());
+    ComposeRow(s, width, USEPATTERN, NumCols, Buffer);
+    return true;
+}
+
+bool Row4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, int16_t USEPATTERN, int16_t NumCols) {
+    if (nBytes <= 0) return true;
+    RowScratch s;
+    UnpackNibbles(Buffer, nBytes, flip, s.row.Levels());
+    ComposeRow(s, 2 * nBytes, USEPATTERN, NumCols, nullptr);
+    PackPairs(Line + BLOCKX, nBytes, Buffer);
+    return true;
+}
+
+bool Levels8(const uint8_t* Buffer, int16_t width, uint8_t* Levels) {
+    uint8_t table[256];
+    if (!BrightBytes(table)) return false;
+    LookUpLevels(table, Buffer, width, Levels);
+    return true;
+}
+
+bool Levels4(const uint8_t* Buffer, int16_t nBytes, uint8_t flip, uint8_t* Levels) {
+    UnpackNibbles(Buffer, nBytes, flip, Levels);
+    return true;
+}
+
+bool Draws(const uint8_t* Levels, int16_t width, int32_t* draws) {
+    const hn::ScalableTag<int8_t> d;
+    const int lanes = (int)hn::Lanes(d);
+    LevelRow row;
+    memcpy(row.Levels(), Levels, (size_t)width);
+    row.Complete(width);
+    auto all = hn::Zero(d);
+    for (int x = 0; x < width; x += lanes) all = hn::Or(all, hn::LoadU(d, row.LevelsAt(x)));
+    if (!hn::AllTrue(d, hn::Eq(hn::And(all, hn::Set(d, (int8_t)~15)), hn::Zero(d)))) return false;
+    int32_t count = 0;
+    for (int x = 0; x < width; x += lanes) {
+        hn::Vec<decltype(d)> effective;
+        count += (int32_t)hn::CountTrue(d, hn::And(FreshLanes(d, row, x, &effective), InRow(d, width - x)));
+    }
+    *draws = count;
+    return true;
+}
+
+#endif  // HWY_TARGET == HWY_SCALAR
+
+}  // namespace HWY_NAMESPACE
+}  // namespace stereo
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace stereo {
+
+HWY_EXPORT(Row8);
+HWY_EXPORT(Row4);
+HWY_EXPORT(Levels8);
+HWY_EXPORT(Levels4);
+HWY_EXPORT(Draws);
+
+bool FastRow8(uint8_t* Buffer, int16_t width, int16_t USEPATTERN, int16_t NumCols) {
+    return HWY_DYNAMIC_DISPATCH(Row8)(Buffer, width, USEPATTERN, NumCols);
+}
+
+bool FastRow4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, int16_t USEPATTERN, int16_t NumCols) {
+    return HWY_DYNAMIC_DISPATCH(Row4)(Buffer, nBytes, flip, USEPATTERN, NumCols);
+}
+
+bool FastLevels8(const uint8_t* Buffer, int16_t width, uint8_t* Levels) {
+    return HWY_DYNAMIC_DISPATCH(Levels8)(Buffer, width, Levels);
+}
+
+bool FastLevels4(const uint8_t* Buffer, int16_t nBytes, uint8_t flip, uint8_t* Levels) {
+    return HWY_DYNAMIC_DISPATCH(Levels4)(Buffer, nBytes, flip, Levels);
+}
+
+bool FastDraws(const uint8_t* Levels, int16_t width, int32_t* draws) {
+    return HWY_DYNAMIC_DISPATCH(Draws)(Levels, width, draws);
+}
+
+}  // namespace stereo
+#endif  // HWY_ONCE
