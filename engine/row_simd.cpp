@@ -76,7 +76,8 @@ struct RowScratch {
     alignas(64) uint8_t copyLow[MAXROW + kSlack];
     alignas(64) uint8_t copyHigh[MAXROW + kSlack];
     alignas(64) uint8_t fresh[MAXROW + kSlack];
-    alignas(64) uint8_t dots[MAXROW + kSlack];  // the random dots, in the order drawn
+    alignas(64) uint8_t freshInBlock[MAXROW + kSlack];  // fresh pixels in the block up to each pixel
+    alignas(64) uint8_t dots[MAXROW + 4 * HWY_MAX_BYTES];  // the random dots in the order drawn, by whole vectors
 };
 
 // ---- Pass 1: levels --------------------------------------------------------
@@ -201,60 +202,121 @@ hn::Vec<D> CountWithinBlocks(D d, hn::Mask<D> lanes) {
     return hn::Add(count, hn::ShiftLeftLanes<8>(d, count));
 }
 
-// Fills the shuffle indices of every pixel; returns the number of fresh pixels.
-// Random dots are taken in order, the block's first fresh pixel taking the
-// first not yet used; pattern dots come from the window at the same place.
+struct Classified {
+    int nFresh;         // fresh pixels in the row
+    int lastEffective;  // the effective level at its last pixel, for the step's OldLevel
+};
+
+// Fills the shuffle indices of every pixel. Random dots are taken in order,
+// the block's first fresh pixel taking the first not yet used; pattern dots
+// come from the window at the same place.
 template <bool kPattern>
-int Classify(RowScratch& s, int width) {
+Classified Classify(RowScratch& s, int width) {
     const hn::ScalableTag<int8_t> d;
     const int lanes = (int)hn::Lanes(d);
     const auto none = hn::Set(d, (int8_t)kNone);
     const auto placeInBlock = hn::And(hn::Iota(d, 0), hn::Set(d, kBlock - 1));
-    int nFresh = 0;
+    Classified row{0, 0};
     for (int x = 0; x < width; x += lanes) {
         hn::Vec<decltype(d)> effective;
         auto fresh = FreshLanes(d, s.row, x, &effective);
         auto index = hn::Add(effective, placeInBlock);  // 0..30 into the window
         auto low = hn::IfThenElse(hn::Or(fresh, hn::Gt(index, hn::Set(d, 15))), none, index);
         auto high = hn::IfThenElse(fresh, none, hn::Sub(index, hn::Set(d, 16)));  // negative below 16: gives 0
-        auto dot = kPattern ? placeInBlock : hn::Sub(CountWithinBlocks(d, fresh), hn::Set(d, 1));
         hn::StoreU(low, d, reinterpret_cast<int8_t*>(s.copyLow + x));
         hn::StoreU(high, d, reinterpret_cast<int8_t*>(s.copyHigh + x));
-        hn::StoreU(hn::IfThenElse(fresh, dot, none), d, reinterpret_cast<int8_t*>(s.fresh + x));
-        nFresh += (int)hn::CountTrue(d, hn::And(fresh, InRow(d, width - x)));
+        if (kPattern) {
+            hn::StoreU(hn::IfThenElse(fresh, placeInBlock, none), d, reinterpret_cast<int8_t*>(s.fresh + x));
+        } else {
+            auto count = CountWithinBlocks(d, fresh);
+            hn::StoreU(hn::IfThenElse(fresh, hn::Sub(count, hn::Set(d, 1)), none), d, reinterpret_cast<int8_t*>(s.fresh + x));
+            hn::StoreU(count, d, reinterpret_cast<int8_t*>(s.freshInBlock + x));
+            row.nFresh += (int)hn::CountTrue(d, hn::And(fresh, InRow(d, width - x)));
+        }
+        if (x + lanes >= width) {
+            int8_t last[HWY_MAX_BYTES];
+            hn::StoreU(effective, d, last);
+            row.lastEffective = last[width - 1 - x];
+        }
     }
-    return nFresh;
+    return row;
 }
 
 // ---- Pass 3: draws ---------------------------------------------------------
 
-// count random dots as Plotx draws them, one after the other; the random
-// source ends count draws further on.
-void DrawDots(int count, int16_t NumCols, uint8_t* dots) {
-    const hn::ScalableTag<uint32_t> du;
-    const hn::RebindToSigned<decltype(du)> di;
-    const hn::Rebind<uint8_t, decltype(du)> d8;
-    const int lanes = (int)hn::Lanes(du);
-    const uint32_t seed = RandSeed;
+const int kMaxLanes32 = HWY_MAX_BYTES / sizeof(uint32_t);
 
-    uint32_t first[HWY_MAX_BYTES / sizeof(uint32_t)];  // lane i: the seed after i + 1 draws
-    for (uint32_t i = 0, s = seed; i < (uint32_t)lanes; i++) first[i] = s = s * RANDMUL + RANDADD;
-    auto state = hn::LoadU(du, first);
-    const RandMap step = RandMapAfter((uint64_t)lanes);
-    const auto stepMul = hn::Set(du, step.mul), stepAdd = hn::Set(du, step.add);
-
-    const bool monochrome = NumCols == 2;  // (random(3) div 2) * 15
-    const auto n = hn::Set(di, monochrome ? 3 : NumCols);
-    for (int k = 0; k < count; k += lanes) {
-        auto r = hn::BitCast(di, hn::And(hn::ShiftRight<16>(state), hn::Set(du, 0x7FFF)));
-        auto product = hn::Mul(r, n);
-        // (r * n) div 32768, truncating towards 0 as ScaleRand does
-        auto scaled = hn::ShiftRight<15>(hn::Add(product, hn::And(hn::ShiftRight<31>(product), hn::Set(di, 32767))));
-        if (monochrome) scaled = hn::Mul(hn::ShiftRight<1>(scaled), hn::Set(di, 15));
-        hn::StoreU(hn::TruncateTo(d8, hn::BitCast(du, scaled)), d8, dots + k);
-        state = hn::Add(hn::Mul(state, stepMul), stepAdd);
+// The maps of 1, 2, ... kMaxLanes32 draws, one to a lane.
+struct LaneMaps {
+    uint32_t mul[kMaxLanes32], add[kMaxLanes32];
+};
+constexpr LaneMaps FirstDraws() {
+    LaneMaps maps{};
+    for (int i = 0; i < kMaxLanes32; i++) {
+        RandMap map = RandMapAfter((uint64_t)i + 1);
+        maps.mul[i] = map.mul;
+        maps.add[i] = map.add;
     }
-    RandSeed = RandSeedAfter(seed, (uint64_t)count);
+    return maps;
+}
+alignas(64) constexpr LaneMaps kFirstDraws = FirstDraws();
+
+// The colours of a vector of seeds: random(n) of each, and for monochrome
+// dots (n = 3) (random(3) div 2) * 15.
+template <bool kMonochrome, class DU>
+HWY_INLINE void ColoursOf(DU du, hn::Vec<DU> seeds, int16_t n, uint8_t* to) {
+    const hn::RebindToSigned<DU> di;
+    const hn::Rebind<uint8_t, DU> d8;
+    auto r = hn::BitCast(di, hn::And(hn::ShiftRight<16>(seeds), hn::Set(du, 0x7FFF)));
+    // (r * n) div 32768, truncating towards 0 as ScaleRand does: r >= 0, so
+    // the product is below 0 only where n is
+    auto product = hn::Mul(r, hn::Set(di, n));
+    auto scaled = hn::ShiftRight<15>(hn::Add(product, hn::Set(di, n < 0 ? 32767 : 0)));
+    if (kMonochrome) scaled = hn::Mul(hn::ShiftRight<1>(scaled), hn::Set(di, 15));
+    hn::StoreU(hn::TruncateTo(d8, hn::BitCast(du, scaled)), d8, to);
+}
+
+// count random dots as Plotx draws them, one after the other; the random
+// source ends count draws further on. Four vectors of seeds step side by
+// side, so that their multiplications overlap: lane i of vector j holds the
+// seed after j * lanes + i + 1 draws, and each step takes 4 * lanes draws.
+template <bool kMonochrome>
+void DrawColours(int count, int16_t n, uint8_t* dots) {
+    const hn::ScalableTag<uint32_t> du;
+    const int lanes = (int)hn::Lanes(du), perStep = 4 * lanes;
+    const RandMap stream = RandMapAfter((uint64_t)lanes), step = RandMapAfter((uint64_t)perStep);
+    auto next = [&](hn::Vec<decltype(du)> seeds, RandMap map) {
+        return hn::Add(hn::Mul(seeds, hn::Set(du, map.mul)), hn::Set(du, map.add));
+    };
+    auto s0 = hn::Add(hn::Mul(hn::Set(du, RandSeed), hn::LoadU(du, kFirstDraws.mul)), hn::LoadU(du, kFirstDraws.add));
+    auto s1 = next(s0, stream), s2 = next(s1, stream), s3 = next(s2, stream);
+    for (int k = 0;; k += perStep) {
+        ColoursOf<kMonochrome>(du, s0, n, dots + k);
+        ColoursOf<kMonochrome>(du, s1, n, dots + k + lanes);
+        ColoursOf<kMonochrome>(du, s2, n, dots + k + 2 * lanes);
+        ColoursOf<kMonochrome>(du, s3, n, dots + k + 3 * lanes);
+        if (k + perStep >= count) {
+            uint32_t seeds[4 * kMaxLanes32];
+            hn::StoreU(s0, du, seeds);
+            hn::StoreU(s1, du, seeds + lanes);
+            hn::StoreU(s2, du, seeds + 2 * lanes);
+            hn::StoreU(s3, du, seeds + 3 * lanes);
+            RandSeed = seeds[count - 1 - k];
+            return;
+        }
+        s0 = next(s0, step);
+        s1 = next(s1, step);
+        s2 = next(s2, step);
+        s3 = next(s3, step);
+    }
+}
+
+void DrawDots(int count, int16_t NumCols, uint8_t* dots) {
+    if (count <= 0) return;
+    if (NumCols == 2)
+        DrawColours<true>(count, 3, dots);
+    else
+        DrawColours<false>(count, NumCols, dots);
 }
 
 // ---- Pass 4: compose -------------------------------------------------------
@@ -268,7 +330,6 @@ void DrawDots(int count, int16_t NumCols, uint8_t* dots) {
 template <bool kPattern>
 void Compose(const RowScratch& s, int width, uint8_t* Line, uint8_t* alsoTo) {
     const hn::FixedTag<uint8_t, kBlock> d;
-    const hn::RebindToSigned<decltype(d)> di;
     auto back4 = hn::LoadU(d, Line), back3 = hn::LoadU(d, Line + kBlock);
     auto back2 = hn::LoadU(d, Line + 2 * kBlock), back1 = hn::LoadU(d, Line + 3 * kBlock);
     int nextDot = 0;
@@ -278,7 +339,8 @@ void Compose(const RowScratch& s, int width, uint8_t* Line, uint8_t* alsoTo) {
         auto colours = hn::Or(hn::Or(hn::TableLookupBytesOr0(back4, hn::LoadU(d, s.copyLow + x)),
                                      hn::TableLookupBytesOr0(back3, hn::LoadU(d, s.copyHigh + x))),
                               hn::TableLookupBytesOr0(dots, fresh));
-        if (!kPattern) nextDot += kBlock - (int)hn::CountTrue(di, hn::Lt(hn::BitCast(di, fresh), hn::Zero(di)));
+        // the fresh lanes have dot indices from 0 up, the others negative ones
+        if (!kPattern) nextDot += s.freshInBlock[x + kBlock - 1];
         back4 = back3;
         back3 = back2;
         back2 = back1;
@@ -299,25 +361,17 @@ void Compose(const RowScratch& s, int width, uint8_t* Line, uint8_t* alsoTo) {
     }
 }
 
-// The effective level at the row's last pixel, for the step's OldLevel.
-int LastEffective(const LevelRow& row, int width) {
-    int effective = 0;
-    for (int x = width > kLookBack ? width - kLookBack : 0; x < width; x++)
-        effective = *row.LevelsAt(x) > effective - 1 ? *row.LevelsAt(x) : effective - 1;
-    return effective;
-}
-
 // Passes 2 to 4 once the levels are in s, into Line and alsoTo.
 void ComposeRow(RowScratch& s, int width, int16_t USEPATTERN, int16_t NumCols, uint8_t* alsoTo) {
     s.row.Complete(width);
     if (USEPATTERN) {
-        Classify<true>(s, width);
+        PatPlotxOldLevel = (int16_t)Classify<true>(s, width).lastEffective;
         Compose<true>(s, width, Line, alsoTo);
-        PatPlotxOldLevel = (int16_t)LastEffective(s.row, width);
     } else {
-        DrawDots(Classify<false>(s, width), NumCols, s.dots);
+        Classified row = Classify<false>(s, width);
+        DrawDots(row.nFresh, NumCols, s.dots);
         Compose<false>(s, width, Line, alsoTo);
-        PlotxOldLevel = (int16_t)LastEffective(s.row, width);
+        PlotxOldLevel = (int16_t)row.lastEffective;
     }
 }
 
