@@ -11,10 +11,11 @@
 //  3. draws: the random dots of the fresh pixels, one after the other from
 //     the random source, several lanes of the generator at a time;
 //  4. compose: the colours, 16 pixels at a time. A pixel repeats the one
-//     64 - level <= 64 to its left, so the 16 pixels of a block copy from a
-//     window of 31 bytes that ends at least 49 before the block, all of it
-//     done already: two byte shuffles copy a block of any mix of levels, a
-//     third inserts its fresh colours.
+//     64 - level (49 to 64) to its left, so the 16 pixels of a block copy
+//     from the 31 pixels that end 34 before the block, all done already: a
+//     run of equal levels is a copy with a constant distance, and two byte
+//     shuffles copy a block of any mix of levels; a third inserts its fresh
+//     colours.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "row_simd.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -48,7 +49,17 @@ const int kSlack = 2 * BLOCKX;  // room for whole vectors past the end of a row
 const int kBlock = 16;          // pixels composed at a time
 const uint8_t kNone = 0x80;     // a shuffle index that gives 0
 
-void NearestFour(const int8_t* levels, int width, int8_t* four);
+// The look-back in two steps of four: first, for every pixel y, the largest
+// of level[y - i] - i for i = 0..3.
+void NearestFour(const int8_t* levels, int width, int8_t* four) {
+    const hn::ScalableTag<int8_t> d;
+    for (int x = 0; x < width; x += (int)hn::Lanes(d)) {
+        auto near = hn::Max(hn::LoadU(d, levels + x), hn::Sub(hn::LoadU(d, levels + x - 1), hn::Set(d, 1)));
+        auto far = hn::Max(hn::Sub(hn::LoadU(d, levels + x - 2), hn::Set(d, 2)),
+                           hn::Sub(hn::LoadU(d, levels + x - 3), hn::Set(d, 3)));
+        hn::StoreU(hn::Max(near, far), d, four + x);
+    }
+}
 
 // A row's levels and, for each pixel, the largest of level[x - i] - i over
 // i = 0..3 (the look-back's first step). Both are preceded by 16 zeros and
@@ -135,14 +146,24 @@ void LookUpLevels(const uint8_t* table, const uint8_t* Buffer, int width, uint8_
     for (; x < width; x++) Levels[x] = table[Buffer[x]];
 }
 
+// Two levels from each byte, high nibble first. The interleaving works
+// within blocks of 16 bytes, so the 8-byte groups of the input are first put
+// in the order that makes the levels come out in order: group k and the
+// group half a vector further on in block k.
 void UnpackNibbles(const uint8_t* Buffer, int nBytes, uint8_t flip, uint8_t* Levels) {
-    const hn::FixedTag<uint8_t, 16> d;
+    const hn::ScalableTag<uint8_t> d;
+    const hn::Repartition<uint64_t, decltype(d)> d64;
+    const int lanes = (int)hn::Lanes(d);
+    const auto group = hn::Iota(d64, 0);
+    const auto order = hn::IndicesFromVec(
+        d64, hn::Add(hn::Mul(hn::And(group, hn::Set(d64, 1)), hn::Set(d64, hn::Lanes(d64) / 2)), hn::ShiftRight<1>(group)));
     int k = 0;
-    for (; k + 16 <= nBytes; k += 16) {
+    for (; k + lanes <= nBytes; k += lanes) {
         auto bytes = hn::Xor(hn::LoadU(d, Buffer + k), hn::Set(d, flip));
+        bytes = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, bytes), order));
         auto left = hn::ShiftRight<4>(bytes), right = hn::And(bytes, hn::Set(d, 15));
         hn::StoreU(hn::InterleaveLower(d, left, right), d, Levels + 2 * k);
-        hn::StoreU(hn::InterleaveUpper(d, left, right), d, Levels + 2 * k + 16);
+        hn::StoreU(hn::InterleaveUpper(d, left, right), d, Levels + 2 * k + lanes);
     }
     for (; k < nBytes; k++) {
         uint8_t b = Buffer[k] ^ flip;
@@ -153,21 +174,9 @@ void UnpackNibbles(const uint8_t* Buffer, int nBytes, uint8_t flip, uint8_t* Lev
 
 // ---- Pass 2: classify ------------------------------------------------------
 
-// The look-back in two steps of four: first, for every pixel y, the largest
-// of level[y - i] - i for i = 0..3.
-void NearestFour(const int8_t* levels, int width, int8_t* four) {
-    const hn::ScalableTag<int8_t> d;
-    for (int x = 0; x < width; x += (int)hn::Lanes(d)) {
-        auto near = hn::Max(hn::LoadU(d, levels + x), hn::Sub(hn::LoadU(d, levels + x - 1), hn::Set(d, 1)));
-        auto far = hn::Max(hn::Sub(hn::LoadU(d, levels + x - 2), hn::Set(d, 2)),
-                           hn::Sub(hn::LoadU(d, levels + x - 3), hn::Set(d, 3)));
-        hn::StoreU(hn::Max(near, far), d, four + x);
-    }
-}
-
-// Then the effective level at x - 1 for the lanes from x on: the largest of
-// level[x - j] - (j - 1) for j = 1..16. Signed: it may come out below 0,
-// which counts as 0 wherever it is used.
+// The look-back's second step: the effective level at x - 1 for the lanes
+// from x on, the largest of level[x - j] - (j - 1) for j = 1..16. Signed: it
+// may come out below 0, which counts as 0 wherever it is used.
 template <class D>
 HWY_INLINE hn::Vec<D> EffectiveBefore(D d, const int8_t* four) {
     auto near = hn::Max(hn::LoadU(d, four - 1), hn::Sub(hn::LoadU(d, four - 5), hn::Set(d, 4)));
@@ -339,7 +348,7 @@ void Compose(const RowScratch& s, int width, uint8_t* Line, uint8_t* alsoTo) {
         auto colours = hn::Or(hn::Or(hn::TableLookupBytesOr0(back4, hn::LoadU(d, s.copyLow + x)),
                                      hn::TableLookupBytesOr0(back3, hn::LoadU(d, s.copyHigh + x))),
                               hn::TableLookupBytesOr0(dots, fresh));
-        // the fresh lanes have dot indices from 0 up, the others negative ones
+        // the next block's fresh pixels take the dots after this block's
         if (!kPattern) nextDot += s.freshInBlock[x + kBlock - 1];
         back4 = back3;
         back3 = back2;
