@@ -20,7 +20,6 @@ void MemcpyRatioReporter::ReportRuns(const std::vector<Run>& runs) {
         std::string name = run.run_name.function_name;
         std::string statistic = run.aggregate_name;
         if (statistic != "median" && statistic != "min" && statistic != "max") continue;
-        if (!figures_.count(name)) order_.push_back(name);
         Figure& figure = figures_[name];
         double ns = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -32,13 +31,12 @@ void MemcpyRatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void MemcpyRatioReporter::Finalize() {
     std::map<int, const Figure*> baselines;
-    for (const std::string& name : order_)
-        if (name.rfind("memcpy/", 0) == 0) baselines[figures_[name].rowBytes] = &figures_[name];
+    for (const auto& [name, figure] : figures_)
+        if (name.rfind("memcpy/", 0) == 0) baselines[figure.rowBytes] = &figure;
     std::printf("\nbaseline: memcpy of the same bytes over %zu MiB, 4 x the %zu MiB last-level cache\n",
                 OutOfCacheCopy::WorkingSetBytes() >> 20, LastLevelCacheBytes() >> 20);
     std::printf("%-32s %-30s %-24s %7s\n", "measure", "figure: ns/row median [min-max]", "baseline: ns/row", "ratio");
-    for (const std::string& name : order_) {
-        const Figure& figure = figures_[name];
+    for (const auto& [name, figure] : figures_) {
         auto baseline = baselines.find(figure.rowBytes);
         if (name.rfind("memcpy/", 0) == 0 || baseline == baselines.end()) continue;
         char range[64], base[64];

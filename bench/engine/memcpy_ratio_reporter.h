@@ -13,7 +13,8 @@ namespace ebench {
 
 // Every benchmark sets the counter "row_bytes"; those named "memcpy/..." are
 // the baselines, and every other benchmark is set against the baseline of
-// its row_bytes. With `tableOnly` the per-run console lines are left out.
+// its row_bytes. The table is in the order of the names, whatever order the
+// runs came in. With `tableOnly` the per-run console lines are left out.
 class MemcpyRatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit MemcpyRatioReporter(bool tableOnly) : tableOnly_(tableOnly) {}
@@ -27,8 +28,7 @@ private:
         int rowBytes = 0;
     };
     bool tableOnly_;
-    std::map<std::string, Figure> figures_;  // by benchmark name
-    std::vector<std::string> order_;
+    std::map<std::string, Figure> figures_;  // by benchmark name, in the table's order
 };
 
 }  // namespace ebench
