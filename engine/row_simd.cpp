@@ -63,24 +63,31 @@ void NearestFour(const int8_t* levels, int width, int8_t* four) {
 
 // A row's levels and, for each pixel, the largest of level[x - i] - i over
 // i = 0..3 (the look-back's first step). Both are preceded by 16 zeros and
-// followed by zeros to whole vectors.
+// followed by zeros to whole vectors. The zeros go in before the levels:
+// a vector read straddling bytes stored just before waits for them.
 struct LevelRow {
     alignas(64) int8_t levels[kLookBack + MAXROW + kSlack];
     alignas(64) int8_t four[kLookBack + MAXROW + kSlack];
-    uint8_t* Levels() { return reinterpret_cast<uint8_t*>(levels + kLookBack); }
-    const int8_t* LevelsAt(int x) const { return levels + kLookBack + x; }
-    const int8_t* FourAt(int x) const { return four + kLookBack + x; }
-    // Once the levels of `width` pixels are in.
-    void Complete(int width) {
+
+    // Before the levels of `width` pixels go in.
+    explicit LevelRow(int width) : width_(width) {
         memset(levels, 0, kLookBack);
         memset(levels + kLookBack + width, 0, kSlack);
         memset(four, 0, kLookBack);
-        NearestFour(LevelsAt(0), width, four + kLookBack);
     }
+    uint8_t* Levels() { return reinterpret_cast<uint8_t*>(levels + kLookBack); }
+    // Once they are in.
+    void Complete() { NearestFour(LevelsAt(0), width_, four + kLookBack); }
+    const int8_t* LevelsAt(int x) const { return levels + kLookBack + x; }
+    const int8_t* FourAt(int x) const { return four + kLookBack + x; }
+
+private:
+    int width_;
 };
 
 // A row's working buffers, kept on the stack so that rows need not share them.
 struct RowScratch {
+    explicit RowScratch(int width) : row(width) {}
     LevelRow row;
     // For each pixel, shuffle indices into its block's window: the copy from
     // the window's first 16 bytes, from its second 16, and the fresh colour.
@@ -88,7 +95,7 @@ struct RowScratch {
     alignas(64) uint8_t copyHigh[MAXROW + kSlack];
     alignas(64) uint8_t fresh[MAXROW + kSlack];
     alignas(64) uint8_t freshInBlock[MAXROW + kSlack];  // fresh pixels in the block up to each pixel
-    alignas(64) uint8_t dots[MAXROW + 4 * HWY_MAX_BYTES];  // the random dots in the order drawn, by whole vectors
+    alignas(64) uint8_t dots[MAXROW + 2 * HWY_MAX_BYTES];  // the random dots in the order drawn, and room for a whole step
 };
 
 // ---- Pass 1: levels --------------------------------------------------------
@@ -254,14 +261,16 @@ Classified Classify(RowScratch& s, int width) {
 // ---- Pass 3: draws ---------------------------------------------------------
 
 const int kMaxLanes32 = HWY_MAX_BYTES / sizeof(uint32_t);
+const int kSeedVectors = 4;  // vectors of seeds stepped side by side
 
-// The maps of 1, 2, ... kMaxLanes32 draws, one to a lane.
+// The maps of 1, 2, ... draws, as many as kSeedVectors vectors hold.
 struct LaneMaps {
-    uint32_t mul[kMaxLanes32], add[kMaxLanes32];
+    uint32_t mul[kSeedVectors * kMaxLanes32], add[kSeedVectors * kMaxLanes32];
+    RandMap After(int n) const { return RandMap{mul[n - 1], add[n - 1]}; }
 };
 constexpr LaneMaps FirstDraws() {
     LaneMaps maps{};
-    for (int i = 0; i < kMaxLanes32; i++) {
+    for (int i = 0; i < kSeedVectors * kMaxLanes32; i++) {
         RandMap map = RandMapAfter((uint64_t)i + 1);
         maps.mul[i] = map.mul;
         maps.add[i] = map.add;
@@ -291,9 +300,10 @@ HWY_INLINE void ColoursOf(DU du, hn::Vec<DU> seeds, int16_t n, uint8_t* to) {
 // seed after j * lanes + i + 1 draws, and each step takes 4 * lanes draws.
 template <bool kMonochrome>
 void DrawColours(int count, int16_t n, uint8_t* dots) {
+    static_assert(kSeedVectors == 4, "four vectors of seeds below");
     const hn::ScalableTag<uint32_t> du;
-    const int lanes = (int)hn::Lanes(du), perStep = 4 * lanes;
-    const RandMap stream = RandMapAfter((uint64_t)lanes), step = RandMapAfter((uint64_t)perStep);
+    const int lanes = (int)hn::Lanes(du), perStep = kSeedVectors * lanes;
+    const RandMap stream = kFirstDraws.After(lanes), step = kFirstDraws.After(perStep);
     auto next = [&](hn::Vec<decltype(du)> seeds, RandMap map) {
         return hn::Add(hn::Mul(seeds, hn::Set(du, map.mul)), hn::Set(du, map.add));
     };
@@ -305,7 +315,7 @@ void DrawColours(int count, int16_t n, uint8_t* dots) {
         ColoursOf<kMonochrome>(du, s2, n, dots + k + 2 * lanes);
         ColoursOf<kMonochrome>(du, s3, n, dots + k + 3 * lanes);
         if (k + perStep >= count) {
-            uint32_t seeds[4 * kMaxLanes32];
+            uint32_t seeds[kSeedVectors * kMaxLanes32];
             hn::StoreU(s0, du, seeds);
             hn::StoreU(s1, du, seeds + lanes);
             hn::StoreU(s2, du, seeds + 2 * lanes);
@@ -372,7 +382,7 @@ void Compose(const RowScratch& s, int width, uint8_t* Line, uint8_t* alsoTo) {
 
 // Passes 2 to 4 once the levels are in s, into Line and alsoTo.
 void ComposeRow(RowScratch& s, int width, int16_t USEPATTERN, int16_t NumCols, uint8_t* alsoTo) {
-    s.row.Complete(width);
+    s.row.Complete();
     if (USEPATTERN) {
         PatPlotxOldLevel = (int16_t)Classify<true>(s, width).lastEffective;
         Compose<true>(s, width, Line, alsoTo);
@@ -403,7 +413,7 @@ bool Row8(uint8_t* Buffer, int16_t width, int16_t USEPATTERN, int16_t NumCols) {
     uint8_t table[256];
     if (!BrightBytes(table)) return false;
     if (width <= 0) return true;
-    RowScratch s;
+    RowScratch s(width);
     LookUpLevels(table, Buffer, width, s.row.Levels());
     ComposeRow(s, width, USEPATTERN, NumCols, Buffer);
     return true;
@@ -411,7 +421,7 @@ bool Row8(uint8_t* Buffer, int16_t width, int16_t USEPATTERN, int16_t NumCols) {
 
 bool Row4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, int16_t USEPATTERN, int16_t NumCols) {
     if (nBytes <= 0) return true;
-    RowScratch s;
+    RowScratch s(2 * nBytes);
     UnpackNibbles(Buffer, nBytes, flip, s.row.Levels());
     ComposeRow(s, 2 * nBytes, USEPATTERN, NumCols, nullptr);
     PackPairs(Line + BLOCKX, nBytes, Buffer);
@@ -433,9 +443,9 @@ bool Levels4(const uint8_t* Buffer, int16_t nBytes, uint8_t flip, uint8_t* Level
 bool Draws(const uint8_t* Levels, int16_t width, int32_t* draws) {
     const hn::ScalableTag<int8_t> d;
     const int lanes = (int)hn::Lanes(d);
-    LevelRow row;
+    LevelRow row(width);
     memcpy(row.Levels(), Levels, (size_t)width);
-    row.Complete(width);
+    row.Complete();
     auto all = hn::Zero(d);
     for (int x = 0; x < width; x += lanes) all = hn::Or(all, hn::LoadU(d, row.LevelsAt(x)));
     if (!hn::AllTrue(d, hn::Eq(hn::And(all, hn::Set(d, (int8_t)~15)), hn::Zero(d)))) return false;
