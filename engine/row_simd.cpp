@@ -279,27 +279,39 @@ constexpr LaneMaps FirstDraws() {
 }
 alignas(64) constexpr LaneMaps kFirstDraws = FirstDraws();
 
-// The colours of a vector of seeds: random(n) of each, and for monochrome
-// dots (n = 3) (random(3) div 2) * 15.
-template <bool kMonochrome, class DU>
-HWY_INLINE void ColoursOf(DU du, hn::Vec<DU> seeds, int16_t n, uint8_t* to) {
+// How random(n) turns a seed into a colour.
+enum class Scale {
+    PowerOfTwo,  // n = 2^k: (r * n) div 32768 is bits 30 down to 31 - k of the seed
+    Any,
+    Monochrome,  // (random(3) div 2) * 15
+};
+
+// The colours of a vector of seeds, as bytes at `to`.
+template <Scale kScale, class DU>
+HWY_INLINE void ColoursOf(DU du, hn::Vec<DU> seeds, int16_t n, int bitsOfN, uint8_t* to) {
     const hn::RebindToSigned<DU> di;
     const hn::Rebind<uint8_t, DU> d8;
-    auto r = hn::BitCast(di, hn::And(hn::ShiftRight<16>(seeds), hn::Set(du, 0x7FFF)));
-    // (r * n) div 32768, truncating towards 0 as ScaleRand does: r >= 0, so
-    // the product is below 0 only where n is
-    auto product = hn::Mul(r, hn::Set(di, n));
-    auto scaled = hn::ShiftRight<15>(hn::Add(product, hn::Set(di, n < 0 ? 32767 : 0)));
-    if (kMonochrome) scaled = hn::Mul(hn::ShiftRight<1>(scaled), hn::Set(di, 15));
-    hn::StoreU(hn::TruncateTo(d8, hn::BitCast(du, scaled)), d8, to);
+    hn::Vec<DU> colours;
+    if (kScale == Scale::PowerOfTwo) {
+        colours = hn::ShiftRightSame(hn::ShiftLeft<1>(seeds), 32 - bitsOfN);
+    } else {
+        // r = bits 16..30 of the seed; (r * n) div 32768, truncating towards
+        // 0 as ScaleRand does: r >= 0, so the product is below 0 only where n is
+        auto r = hn::BitCast(di, hn::And(hn::ShiftRight<16>(seeds), hn::Set(du, 0x7FFF)));
+        auto product = hn::Mul(r, hn::Set(di, n));
+        auto scaled = hn::ShiftRight<15>(hn::Add(product, hn::Set(di, n < 0 ? 32767 : 0)));
+        if (kScale == Scale::Monochrome) scaled = hn::Mul(hn::ShiftRight<1>(scaled), hn::Set(di, 15));
+        colours = hn::BitCast(du, scaled);
+    }
+    hn::StoreU(hn::TruncateTo(d8, colours), d8, to);
 }
 
 // count random dots as Plotx draws them, one after the other; the random
 // source ends count draws further on. Four vectors of seeds step side by
 // side, so that their multiplications overlap: lane i of vector j holds the
 // seed after j * lanes + i + 1 draws, and each step takes 4 * lanes draws.
-template <bool kMonochrome>
-void DrawColours(int count, int16_t n, uint8_t* dots) {
+template <Scale kScale>
+void DrawColours(int count, int16_t n, int bitsOfN, uint8_t* dots) {
     static_assert(kSeedVectors == 4, "four vectors of seeds below");
     const hn::ScalableTag<uint32_t> du;
     const int lanes = (int)hn::Lanes(du), perStep = kSeedVectors * lanes;
@@ -310,10 +322,10 @@ void DrawColours(int count, int16_t n, uint8_t* dots) {
     auto s0 = hn::Add(hn::Mul(hn::Set(du, RandSeed), hn::LoadU(du, kFirstDraws.mul)), hn::LoadU(du, kFirstDraws.add));
     auto s1 = next(s0, stream), s2 = next(s1, stream), s3 = next(s2, stream);
     for (int k = 0;; k += perStep) {
-        ColoursOf<kMonochrome>(du, s0, n, dots + k);
-        ColoursOf<kMonochrome>(du, s1, n, dots + k + lanes);
-        ColoursOf<kMonochrome>(du, s2, n, dots + k + 2 * lanes);
-        ColoursOf<kMonochrome>(du, s3, n, dots + k + 3 * lanes);
+        ColoursOf<kScale>(du, s0, n, bitsOfN, dots + k);
+        ColoursOf<kScale>(du, s1, n, bitsOfN, dots + k + lanes);
+        ColoursOf<kScale>(du, s2, n, bitsOfN, dots + k + 2 * lanes);
+        ColoursOf<kScale>(du, s3, n, bitsOfN, dots + k + 3 * lanes);
         if (k + perStep >= count) {
             uint32_t seeds[kSeedVectors * kMaxLanes32];
             hn::StoreU(s0, du, seeds);
@@ -332,10 +344,14 @@ void DrawColours(int count, int16_t n, uint8_t* dots) {
 
 void DrawDots(int count, int16_t NumCols, uint8_t* dots) {
     if (count <= 0) return;
+    int bits = 0;
+    while (bits < 15 && (1 << bits) < NumCols) bits++;
     if (NumCols == 2)
-        DrawColours<true>(count, 3, dots);
+        DrawColours<Scale::Monochrome>(count, 3, 0, dots);
+    else if (bits > 0 && NumCols == 1 << bits)
+        DrawColours<Scale::PowerOfTwo>(count, NumCols, bits, dots);
     else
-        DrawColours<false>(count, NumCols, dots);
+        DrawColours<Scale::Any>(count, NumCols, 0, dots);
 }
 
 // ---- Pass 4: compose -------------------------------------------------------

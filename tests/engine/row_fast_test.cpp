@@ -142,7 +142,7 @@ std::string Describe(const Trial& t, const std::string& shape, uint32_t seed) {
 }
 
 Trial AnyTrial(Gen& gen) {
-    const std::vector<int16_t> colours = {16, 256, 2, 16, 256, 2, 7, 300};
+    const std::vector<int16_t> colours = {16, 256, 2, 16, 256, 2, 7, 300, 1, 1024};
     return Trial{AnyWidth(gen), (int16_t)Uniform(gen, 0, 300), colours[Uniform(gen, 0, (int)colours.size() - 1)],
                  (int16_t)Uniform(gen, 0, 1), (int16_t)Uniform(gen, 0, 1)};
 }
