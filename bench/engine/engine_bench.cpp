@@ -2,13 +2,12 @@
 // of four pictures, 1280 pixels wide, against a memcpy of the same bytes out
 // of cache; the per-pixel reference loops run beside them for comparison.
 //
-// --table prints only the table of ratios. Every benchmark repeats itself
-// (median, min, max) and sets up everything it uses, so repetitions may be
-// interleaved at random.
+// --table prints only the table of ratios. Every benchmark runs seven times
+// unless --benchmark_repetitions says otherwise (median, min, max), and sets
+// up everything it uses, so repetitions may be interleaved at random.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@ using ebench::kRows;
 using ebench::kWidth;
 using ebench::Scene;
 
-constexpr int kRepetitions = 7;
-constexpr double kMinSeconds = 0.1;
 
 // The rows as the renderer reads them from the screen: palette indices of a
 // grey palette (8 bits), or colour indices packed two to a byte (4 bits).
@@ -79,8 +76,8 @@ void CopyOutOfCache(benchmark::State& state, int rowBytes) {
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-void Repeated(benchmark::internal::Benchmark* b) {
-    b->Repetitions(kRepetitions)->MinTime(kMinSeconds)->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
+void WithMinAndMax(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
 }
 
 struct RowKind {
@@ -104,37 +101,46 @@ std::vector<RowKind> RowKinds() {
 
 void RegisterBenchmarks() {
     for (int rowBytes : {kWidth, kWidth / 2})
-        Repeated(benchmark::RegisterBenchmark(("memcpy/" + std::to_string(rowBytes)).c_str(), CopyOutOfCache, rowBytes));
+        WithMinAndMax(benchmark::RegisterBenchmark(("memcpy/" + std::to_string(rowBytes)).c_str(), CopyOutOfCache, rowBytes));
     for (const RowKind& kind : RowKinds()) {
         for (Scene scene : ebench::AllScenes()) {
             std::string name = kind.name + "/" + ebench::SceneName(scene);
-            Repeated(benchmark::RegisterBenchmark(name.c_str(), [kind, scene](benchmark::State& state) {
+            WithMinAndMax(benchmark::RegisterBenchmark(name.c_str(), [kind, scene](benchmark::State& state) {
                 SweepRows(state, kind.fourBits ? Rows4(scene) : Rows8(scene), kind.NumCols, kind.plot);
             }));
         }
     }
 }
 
-// Takes --table out of the arguments before the library sees them.
-bool TakeTableFlag(int* argc, char** argv) {
-    bool found = false;
-    int kept = 1;
-    for (int i = 1; i < *argc; i++) {
-        if (std::strcmp(argv[i], "--table") == 0)
-            found = true;
-        else
-            argv[kept++] = argv[i];
+// The arguments for the library: --table taken out, and seven repetitions
+// of 0.1 s each unless the command line says otherwise.
+std::vector<char*> LibraryArguments(int argc, char** argv, bool* tableOnly) {
+    static char repetitions[] = "--benchmark_repetitions=7", minTime[] = "--benchmark_min_time=0.1";
+    std::vector<char*> args = {argv[0]};
+    bool ownRepetitions = false, ownMinTime = false;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        if (arg == "--table") {
+            *tableOnly = true;
+            continue;
+        }
+        ownRepetitions |= arg.rfind("--benchmark_repetitions", 0) == 0;
+        ownMinTime |= arg.rfind("--benchmark_min_time", 0) == 0;
+        args.push_back(argv[i]);
     }
-    *argc = kept;
-    return found;
+    if (!ownRepetitions) args.push_back(repetitions);
+    if (!ownMinTime) args.push_back(minTime);
+    return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool tableOnly = TakeTableFlag(&argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bool tableOnly = false;
+    std::vector<char*> args = LibraryArguments(argc, argv, &tableOnly);
+    int count = (int)args.size();
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     RegisterBenchmarks();
     ebench::MemcpyRatioReporter reporter(tableOnly);
     benchmark::RunSpecifiedBenchmarks(&reporter);
