@@ -8,8 +8,9 @@ velkora_packages=(
   libgtest-dev libbenchmark-dev libhwy-dev
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libx11-dev libxext-dev
+  libwayland-dev wayland-protocols libxkbcommon-dev
 )
-velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev netpbm)
+velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev netpbm sway grim wtype swayidle swaybg)
 
 velkora_install() {
   local missing=()
