@@ -1,7 +1,7 @@
 // desktop_picture.cpp — loading the headless desktop.
 #include "headless/desktop_picture.h"
 
-#include "headless/default_desktop.h"
+#include "image/default_desktop.h"
 
 namespace plat {
 

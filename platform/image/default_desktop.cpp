@@ -1,11 +1,11 @@
-// default_desktop.cpp — the built-in desktop of the headless screen, drawn at
+// default_desktop.cpp — the built-in desktop picture, drawn at
 // any size: a teal desktop with two windows, a sun and a row of icons. Its
 // parts are large areas of clearly different brightness (the teal far away,
 // the windows and their panels in steps, the bright sun nearest, a staircase
 // ramp), so the stereogram made of it shows an obvious relief. Apart from the
 // ramp's greys its colours are static colours of the 256-colour screen, which
 // every screen format shows exactly or nearly.
-#include "headless/default_desktop.h"
+#include "image/default_desktop.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
-// default_desktop.h — the built-in desktop picture of the headless screen,
-// for runs that name no VELKORA_DESKTOP file.
+// default_desktop.h — the built-in desktop picture, for runs that have no
+// desktop to capture: headless without VELKORA_DESKTOP, or a compositor that
+// offers no screen capture.
 #pragma once
 
 #include "image/image_io.h"

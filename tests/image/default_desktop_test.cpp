@@ -1,10 +1,10 @@
-// default_desktop_test.cpp — the built-in desktop picture of the headless screen.
+// default_desktop_test.cpp — the built-in desktop picture.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 
-#include "headless/default_desktop.h"
+#include "image/default_desktop.h"
 
 namespace {
 
