@@ -12,4 +12,7 @@ constexpr uint32_t kDefaultTimerTickMs = 55;
 uint32_t TimerTickMs();
 void SetTimerTickMs(uint32_t ms);
 
+// Milliseconds of the system's monotonic clock: the clock of a display's run.
+uint32_t MonotonicMilliseconds();
+
 }  // namespace plat

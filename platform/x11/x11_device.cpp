@@ -3,10 +3,10 @@
 #include "x11/x11_device.h"
 
 #include <poll.h>
-#include <time.h>
 
 #include <cerrno>
 
+#include "device/clock.h"
 #include "device/screen.h"
 #include "x11/x11_capture.h"
 #include "x11/x11_errors.h"
@@ -44,7 +44,7 @@ public:
 
     RgbImage CaptureDesktop() override;
     void Present(const RECT& changed) override;
-    uint32_t Now() override;
+    uint32_t Now() override { return MonotonicMilliseconds(); }
     void WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) override;
     void PollInput(std::vector<InputEvent>& events) override { TakeEvents(events); }
     POINT CursorPos() override;
@@ -110,12 +110,6 @@ void X11Device::PutEverywhere(const Box& part) {
 
 void X11Device::WindowShown(const TopLevelWindow& w) {
     if (const MirroredWindow* moved = mirror_->Show(w)) PutInto(*moved, moved->rect);
-}
-
-uint32_t X11Device::Now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint32_t>(static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000);
 }
 
 POINT X11Device::CursorPos() {

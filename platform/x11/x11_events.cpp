@@ -3,7 +3,7 @@
 
 #include <X11/Xutil.h>
 
-#include "x11/x11_keys.h"
+#include "device/keysym_keys.h"
 
 namespace plat {
 namespace {
@@ -60,7 +60,7 @@ void Key(XKeyEvent& x, std::vector<InputEvent>& events) {
     int length = XLookupString(&x, text, sizeof text, &keysym, nullptr);
     InputEvent e;
     e.type = x.type == KeyPress ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-    e.vk = VirtualKeyOf(keysym);
+    e.vk = VirtualKeyOfKeysym(static_cast<uint32_t>(keysym));
     // XLookupString gives ISO 8859-1, our ANSI character set.
     if (e.type == InputEvent::Type::KeyDown && length == 1) e.ch = static_cast<uint8_t>(text[0]);
     Modifiers(x.state, e);
