@@ -47,6 +47,7 @@ struct TopLevelWindow {
     bool fullScreenPopup = false;  // the saver's window: covers the screen, no caption
     bool systemModal = false;
     bool hasCaption = false;
+    RECT captionBar{};       // screen coordinates; empty when it has no caption
 };
 
 // One monitor of the screen: the part of the screen it shows, and its

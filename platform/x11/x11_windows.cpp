@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "device/latin1_utf8.h"
 #include "x11/x11_grab.h"
 
 namespace plat {
@@ -17,19 +18,6 @@ constexpr long kOwnEvents = ExposureMask | KeyPressMask | KeyReleaseMask | Butto
 // Only one client may select button presses on a window, and XScreenSaver's
 // own window is not ours to take them from.
 constexpr long kForeignEvents = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | StructureNotifyMask;
-
-std::string Latin1ToUtf8(const std::string& latin1) {
-    std::string out;
-    for (unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 Cursor MakeBlankCursor(::Display* display, Window root) {
     static const char kNoBits[1] = {0};
