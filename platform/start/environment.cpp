@@ -60,12 +60,18 @@ bool ReadChoice(const char* variable, const Choice<T> (&choices)[N], T* value, s
     return Refuse(variable, expected, given, error);
 }
 
-bool ReadBackend(bool x11Built, StartSettings* s, std::string* error) {
+bool ReadBackend(const BuiltBackends& built, StartSettings* s, std::string* error) {
     if (Env("VELKORA_BACKEND").empty()) {
-        s->backend = (x11Built && !Env("DISPLAY").empty()) ? Backend::X11 : Backend::Headless;
+        s->fallBack = true;
+        if (built.wayland && !Env("WAYLAND_DISPLAY").empty()) {
+            s->backend = Backend::Wayland;
+        } else {
+            s->backend = (built.x11 && !Env("DISPLAY").empty()) ? Backend::X11 : Backend::Headless;
+        }
         return true;
     }
-    static constexpr Choice<Backend> kBackends[] = {{"headless", Backend::Headless}, {"x11", Backend::X11}};
+    static constexpr Choice<Backend> kBackends[] = {
+        {"headless", Backend::Headless}, {"x11", Backend::X11}, {"wayland", Backend::Wayland}};
     return ReadChoice("VELKORA_BACKEND", kBackends, &s->backend, error);
 }
 
@@ -166,6 +172,18 @@ bool ReadForeignWindow(X11Start* x11, std::string* error) {
     return true;
 }
 
+// A name is a socket in $XDG_RUNTIME_DIR, a path is the socket itself.
+void ReadWaylandDisplay(WaylandStart* wayland) {
+    wayland->displayName = Env("WAYLAND_DISPLAY");
+    if (wayland->displayName.empty()) wayland->displayName = "wayland-0";
+    const std::string runtime = Env("XDG_RUNTIME_DIR");
+    if (wayland->displayName.front() == '/') {
+        wayland->socketPath = wayland->displayName;
+    } else {
+        wayland->socketPath = runtime.empty() ? "" : runtime + "/" + wayland->displayName;
+    }
+}
+
 }  // namespace
 
 std::string WindowsDirectoryFor(const std::string& windir, const std::string& configHome, const std::string& home) {
@@ -174,8 +192,8 @@ std::string WindowsDirectoryFor(const std::string& windir, const std::string& co
     return home.empty() ? "" : home + "/.config/velkora";
 }
 
-bool ReadStartSettings(bool x11Built, StartSettings* s, std::string* error) {
-    if (!ReadBackend(x11Built, s, error) || !ReadColours(s, error) || !ReadScreen(&s->headless, error) ||
+bool ReadStartSettings(const BuiltBackends& built, StartSettings* s, std::string* error) {
+    if (!ReadBackend(built, s, error) || !ReadColours(s, error) || !ReadScreen(&s->headless, error) ||
         !ReadClock(s, error) || !ReadScript(s, error) || !ReadForeignWindow(&s->x11, error)) {
         return false;
     }
@@ -187,6 +205,7 @@ bool ReadStartSettings(bool x11Built, StartSettings* s, std::string* error) {
     s->handleReport = !Env("VELKORA_HANDLE_REPORT").empty();
     s->x11.displayName = Env("DISPLAY");
     s->x11.searchPath = Env("PATH");
+    ReadWaylandDisplay(&s->wayland);
     return true;
 }
 

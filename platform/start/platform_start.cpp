@@ -16,6 +16,9 @@
 #include "kernel/run_end.h"
 #include "kernel/windows_directory.h"
 #include "user/window_internal.h"
+#ifdef VELKORA_HAVE_WAYLAND
+#include "wayland/wayland_device.h"
+#endif
 #ifdef VELKORA_HAVE_X11
 #include "x11/x11_device.h"
 #endif
@@ -58,6 +61,24 @@ std::unique_ptr<Device> OpenX11(const StartSettings& settings, std::string* erro
 #endif
 }
 
+std::unique_ptr<Device> OpenWayland(const StartSettings& settings, std::string* error) {
+#ifdef VELKORA_HAVE_WAYLAND
+    const WaylandStart& start = settings.wayland;
+    if (start.socketPath.empty()) {
+        *error = "cannot use the Wayland display \"" + start.displayName + "\": XDG_RUNTIME_DIR is not set";
+        return nullptr;
+    }
+    std::unique_ptr<Device> device =
+        CreateWaylandDevice(WaylandConfig{start.socketPath, start.displayName, settings.format}, error);
+    if (!device) *error = "cannot use the Wayland display: " + *error;
+    return device;
+#else
+    (void)settings;
+    *error = "this build has no Wayland back end; set VELKORA_BACKEND=headless";
+    return nullptr;
+#endif
+}
+
 // The script and the desktop picture are read before the program starts, so
 // a bad one stops the run at once.
 std::unique_ptr<Device> OpenHeadless(const StartSettings& settings, const std::string& commandTail,
@@ -82,14 +103,50 @@ std::unique_ptr<Device> OpenHeadless(const StartSettings& settings, const std::s
     return std::make_unique<HeadlessDevice>(std::move(config));
 }
 
+std::unique_ptr<Device> Open(Backend backend, const StartSettings& settings, const std::string& commandTail,
+                             std::string* error) {
+    switch (backend) {
+        case Backend::Wayland: return OpenWayland(settings, error);
+        case Backend::X11: return OpenX11(settings, error);
+        case Backend::Headless: break;
+    }
+    return OpenHeadless(settings, commandTail, error);
+}
+
+// What comes after a back end that was chosen by default and cannot start.
+Backend NextBackend(Backend backend, const StartSettings& settings) {
+#ifdef VELKORA_HAVE_X11
+    if (backend == Backend::Wayland && !settings.x11.displayName.empty()) return Backend::X11;
+#else
+    (void)settings;
+#endif
+    (void)backend;
+    return Backend::Headless;
+}
+
+const char* NameOf(Backend backend) {
+    switch (backend) {
+        case Backend::Wayland: return "Wayland";
+        case Backend::X11: return "X11";
+        case Backend::Headless: break;
+    }
+    return "headless";
+}
+
 }  // namespace
 
 int StartPlatform(const StartSettings& settings, const std::string& commandTail) {
     HandToLayers(settings);
+    Backend backend = settings.backend;
     std::string error;
-    const bool x11 = settings.backend == Backend::X11;
-    std::unique_ptr<Device> device = x11 ? OpenX11(settings, &error) : OpenHeadless(settings, commandTail, &error);
-    if (!device) return Refuse(x11 ? 1 : 2, error);
+    std::unique_ptr<Device> device = Open(backend, settings, commandTail, &error);
+    while (!device && settings.fallBack && backend != Backend::Headless) {
+        const Backend next = NextBackend(backend, settings);
+        std::fprintf(stderr, "velkora: %s; trying %s instead\n", error.c_str(), NameOf(next));
+        backend = next;
+        device = Open(backend, settings, commandTail, &error);
+    }
+    if (!device) return Refuse(backend == Backend::Headless ? 2 : 1, error);
     BringUp(std::move(device), settings.format);
     return -1;
 }

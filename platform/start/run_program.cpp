@@ -12,11 +12,14 @@
 namespace plat {
 namespace {
 
+constexpr BuiltBackends kBuilt{
 #ifdef VELKORA_HAVE_X11
-constexpr bool kX11Built = true;
-#else
-constexpr bool kX11Built = false;
+    .x11 = true,
 #endif
+#ifdef VELKORA_HAVE_WAYLAND
+    .wayland = true,
+#endif
+};
 
 std::string CommandTail(int argc, char** argv) {
     std::string tail;
@@ -50,7 +53,7 @@ int RunProgram(const Program& program, const std::string& commandTail, const Sta
 int RunFromCommandLine(int argc, char** argv, const Program& program) {
     StartSettings settings;
     std::string error;
-    if (!ReadStartSettings(kX11Built, &settings, &error)) {
+    if (!ReadStartSettings(kBuilt, &settings, &error)) {
         std::fprintf(stderr, "velkora: %s\n", error.c_str());
         return 2;
     }

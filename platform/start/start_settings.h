@@ -14,7 +14,7 @@
 
 namespace plat {
 
-enum class Backend : uint8_t { Headless, X11 };
+enum class Backend : uint8_t { Headless, X11, Wayland };
 
 struct HeadlessStart {
     int width = 1024;
@@ -32,8 +32,16 @@ struct X11Start {
     std::string searchPath;           // $PATH, for xscreensaver-getimage
 };
 
+struct WaylandStart {
+    std::string displayName;  // as $WAYLAND_DISPLAY gives it
+    std::string socketPath;   // the compositor's socket: the name, under $XDG_RUNTIME_DIR unless absolute
+};
+
 struct StartSettings {
     Backend backend = Backend::Headless;
+    // The back end was chosen by default, not asked for by name: when it
+    // cannot start, the next one is tried (Wayland, X11, headless).
+    bool fallBack = false;
     PixelFormat format = PixelFormat::Bpp8;
     uint32_t tickMs = kDefaultTimerTickMs;
     std::string windowsDirectory;  // CONTROL.INI and the lock file; empty: none known
@@ -41,6 +49,7 @@ struct StartSettings {
     bool handleReport = false;     // print the live handles when the program ends
     HeadlessStart headless;
     X11Start x11;
+    WaylandStart wayland;
 };
 
 constexpr int kMinScreenSide = 16;

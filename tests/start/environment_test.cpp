@@ -16,15 +16,15 @@ protected:
     void SetUp() override {
         for (const char* name : {"VELKORA_BACKEND", "VELKORA_COLORS", "VELKORA_SCREEN", "VELKORA_DESKTOP",
                                  "VELKORA_SCRIPT", "VELKORA_SCREENSHOT", "VELKORA_TICK_MS", "VELKORA_CLOCK_START",
-                                 "DISPLAY"}) {
+                                 "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
             unsetenv(name);
         }
     }
 
-    StartSettings Read(bool x11Built = false) {
+    StartSettings Read(BuiltBackends built = {}) {
         StartSettings s;
         std::string error;
-        EXPECT_TRUE(ReadStartSettings(x11Built, &s, &error)) << error;
+        EXPECT_TRUE(ReadStartSettings(built, &s, &error)) << error;
         return s;
     }
 
@@ -56,12 +56,58 @@ TEST_F(StartSettingsTest, Defaults) {
     EXPECT_EQ(s.headless.screenshotPath, "velkora-screen.png");
 }
 
+constexpr BuiltBackends kBoth{.x11 = true, .wayland = true};
+
 TEST_F(StartSettingsTest, DisplayChoosesX11OnlyWhenItIsBuilt) {
     setenv("DISPLAY", ":0", 1);
-    EXPECT_EQ(Read(true).backend, Backend::X11);
-    EXPECT_EQ(Read(false).backend, Backend::Headless);
+    EXPECT_EQ(Read({.x11 = true}).backend, Backend::X11);
+    EXPECT_EQ(Read({}).backend, Backend::Headless);
     setenv("VELKORA_BACKEND", "headless", 1);
-    EXPECT_EQ(Read(true).backend, Backend::Headless);
+    EXPECT_EQ(Read({.x11 = true}).backend, Backend::Headless);
+}
+
+// Wayland before X11 before headless, each only when built and its display is
+// set; a back end chosen so gives way to the next when it cannot start, one
+// asked for by name does not.
+TEST_F(StartSettingsTest, TheDefaultBackEndIsTheFirstWhoseDisplayIsSet) {
+    struct Case {
+        const char* waylandDisplay;
+        const char* display;
+        BuiltBackends built;
+        Backend expected;
+    };
+    const Case cases[] = {
+        {"wayland-1", ":0", kBoth, Backend::Wayland},
+        {"wayland-1", ":0", {.x11 = true}, Backend::X11},
+        {"wayland-1", nullptr, {.x11 = true}, Backend::Headless},
+        {nullptr, ":0", kBoth, Backend::X11},
+        {nullptr, nullptr, kBoth, Backend::Headless},
+    };
+    for (const Case& c : cases) {
+        c.waylandDisplay ? setenv("WAYLAND_DISPLAY", c.waylandDisplay, 1) : unsetenv("WAYLAND_DISPLAY");
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        StartSettings s = Read(c.built);
+        EXPECT_EQ(s.backend, c.expected) << (c.waylandDisplay ? c.waylandDisplay : "-") << " " << (c.display ? c.display : "-");
+        EXPECT_TRUE(s.fallBack);
+    }
+    setenv("VELKORA_BACKEND", "wayland", 1);
+    StartSettings named = Read(kBoth);
+    EXPECT_EQ(named.backend, Backend::Wayland);
+    EXPECT_FALSE(named.fallBack);
+}
+
+TEST_F(StartSettingsTest, TheWaylandSocketIsInTheRuntimeDirectoryUnlessGivenAsAPath) {
+    setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
+    EXPECT_EQ(Read(kBoth).wayland.socketPath, "/run/user/1000/wayland-1");
+    setenv("WAYLAND_DISPLAY", "/tmp/compositor.sock", 1);
+    EXPECT_EQ(Read(kBoth).wayland.socketPath, "/tmp/compositor.sock");
+    setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(Read(kBoth).wayland.socketPath, "");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
+    EXPECT_EQ(Read(kBoth).wayland.socketPath, "/run/user/1000/wayland-0");
 }
 
 TEST_F(StartSettingsTest, ValuesAreTaken) {
@@ -118,7 +164,7 @@ TEST_F(StartSettingsTest, OversizedScriptFileIsRefused) {
     setenv("VELKORA_SCRIPT", path.c_str(), 1);
     StartSettings s;
     std::string error;
-    EXPECT_FALSE(ReadStartSettings(false, &s, &error));
+    EXPECT_FALSE(ReadStartSettings({}, &s, &error));
     EXPECT_EQ(error, "the script file " + path + " is too large for a script");
 }
 
