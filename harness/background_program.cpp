@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace vtest {
+namespace harness {
 
 BackgroundProgram::BackgroundProgram(const std::string& program, const std::vector<std::string>& args,
                                      const std::map<std::string, std::string>& env, const std::string& outputDir)
@@ -52,8 +52,8 @@ BackgroundProgram::~BackgroundProgram() {
     if (pid_ > 0) Finish(0);
 }
 
-harness::RunResult BackgroundProgram::Finish(int timeoutSeconds) {
-    harness::RunResult result;
+RunResult BackgroundProgram::Finish(int timeoutSeconds) {
+    RunResult result;
     if (pid_ <= 0) return result;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
@@ -67,9 +67,9 @@ harness::RunResult BackgroundProgram::Finish(int timeoutSeconds) {
     }
     pid_ = -1;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = harness::ReadFile(outPath_);
-    result.err = harness::ReadFile(errPath_);
+    result.out = ReadFile(outPath_);
+    result.err = ReadFile(errPath_);
     return result;
 }
 
-}  // namespace vtest
+}  // namespace harness

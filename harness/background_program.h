@@ -11,7 +11,7 @@
 
 #include "run_program.h"
 
-namespace vtest {
+namespace harness {
 
 class BackgroundProgram {
 public:
@@ -24,11 +24,11 @@ public:
     BackgroundProgram& operator=(const BackgroundProgram&) = delete;
 
     // Waits for the end, killing the program after timeoutSeconds.
-    harness::RunResult Finish(int timeoutSeconds);
+    RunResult Finish(int timeoutSeconds);
 
 private:
     pid_t pid_ = -1;
     std::string outPath_, errPath_;
 };
 
-}  // namespace vtest
+}  // namespace harness

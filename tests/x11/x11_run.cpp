@@ -70,7 +70,7 @@ Window X11Run::CreatePlainWindow(int x, int y, int width, int height) {
 }
 
 void X11Run::Start(const std::vector<std::string>& args) {
-    program_ = std::make_unique<BackgroundProgram>(harness::ProgramPath("velkora"), args, files_.env, files_.dir);
+    program_ = std::make_unique<harness::BackgroundProgram>(harness::ProgramPath("velkora"), args, files_.env, files_.dir);
 }
 
 harness::RunResult X11Run::Finish() { return program_ ? program_->Finish(kProgramSeconds) : harness::RunResult{}; }

@@ -50,7 +50,7 @@ private:
     harness::XvfbServer server_;
     SaverRun files_;
     ::Display* connection_ = nullptr;
-    std::unique_ptr<BackgroundProgram> program_;
+    std::unique_ptr<harness::BackgroundProgram> program_;
 };
 
 }  // namespace vtest
