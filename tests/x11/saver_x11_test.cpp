@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "depth_pictures.h"
@@ -144,15 +145,25 @@ TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
+// X11 chosen because $DISPLAY is set gives way to headless; asked for by
+// name, it ends the run.
 TEST(X11StartTest, ADisplayWithoutAServerIsReportedAtOnce) {
     vtest::SaverRun files;
-    files.env.erase("VELKORA_BACKEND");
+    files.env["VELKORA_BACKEND"] = "x11";
     files.env["DISPLAY"] = ":99";
+    files.env["VELKORA_SCREENSHOT"] = files.Path("shot.png");
     auto started = Clock::now();
-    harness::RunResult result = harness::RunProgram(harness::ProgramPath("velkora"), {"/s"}, files.env, 10);
+    harness::RunResult named = harness::RunProgram(harness::ProgramPath("velkora"), {"/s"}, files.env, 10);
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("cannot open the X display \":99\""), std::string::npos) << result.err;
+    EXPECT_EQ(named.status, 1);
+    EXPECT_NE(named.err.find("cannot open the X display \":99\""), std::string::npos) << named.err;
+
+    files.env.erase("VELKORA_BACKEND");
+    harness::RunResult chosen = harness::RunProgram(harness::ProgramPath("velkora"), {"/s"}, files.env, 60);
+    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_NE(chosen.err.find("cannot open the X display \":99\"; trying headless instead"), std::string::npos)
+        << chosen.err;
+    EXPECT_TRUE(std::filesystem::exists(files.Path("shot.png")));
 }
 
 }  // namespace
