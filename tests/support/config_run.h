@@ -6,6 +6,7 @@
 #include <string>
 
 #include "saver_run.h"
+#include "win16.h"
 
 namespace vtest {
 
@@ -17,5 +18,17 @@ std::map<std::string, std::string> Section(const std::string& ini, const std::st
 
 // The eleven keys with their default values, as OK writes them with no file.
 std::map<std::string, std::string> DefaultSettings();
+
+// A control's rectangle in the configuration dialog's template, in dialog units.
+struct UnitRect {
+    int x, y, width, height;
+};
+constexpr UnitRect kRandomBox{12, 102, 40, 10};
+constexpr UnitRect kOkButton{112, 44, 40, 16};
+
+// Where a control of the configuration dialog is on the screen, the dialog's
+// frame at frame: its template rectangle in the system font's dialog units,
+// inside the frame the dialog's style gives.
+POINT ConfigControlCentre(POINT frame, const UnitRect& r);
 
 }  // namespace vtest

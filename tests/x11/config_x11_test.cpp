@@ -8,23 +8,11 @@
 #include <sstream>
 
 #include "config_run.h"
-#include "headless_start.h"
-#include "user/dialog_units.h"
-#include "user/window_internal.h"
-#include "win16.h"
 #include "x11_run.h"
 
 namespace {
 
 constexpr const char* kCaption = "^Velkora  v 1.01   Configuration$";
-constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-
-struct UnitRect {
-    int x, y, width, height;  // dialog units, as in the template
-};
-constexpr UnitRect kRandom{12, 102, 40, 10};
-constexpr UnitRect kOk{112, 44, 40, 16};
-
 class X11ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,18 +31,6 @@ POINT WindowOrigin(vtest::X11Run& run, Window window) {
     return origin;
 }
 
-// Where a control of the dialog is on the screen: its template rectangle in
-// the system font's dialog units, inside the frame the dialog's style gives.
-POINT ControlCentre(POINT frame, const UnitRect& r) {
-    vtest::StartHeadless();
-    const plat::DialogUnits units = plat::UnitsOfFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
-    const RECT in = plat::FrameInsets(kDialogStyle);
-    const int left = frame.x + in.left + plat::UnitsToPixelsX(r.x, units);
-    const int top = frame.y + in.top + plat::UnitsToPixelsY(r.y, units);
-    return POINT{static_cast<int16_t>(left + plat::UnitsToPixelsX(r.width, units) / 2),
-                 static_cast<int16_t>(top + plat::UnitsToPixelsY(r.height, units) / 2)};
-}
-
 // Runs `velkora` with no switch; the dialog's X window, or 0.
 Window OpenDialog(vtest::X11Run& run) {
     if (!run.Ready()) return 0;
@@ -71,8 +47,8 @@ TEST_F(X11ConfigTest, ClickingRandomAndOkWritesTheSettings) {
     Window dialog = OpenDialog(run);
     ASSERT_NE(dialog, 0u);
     const POINT frame = WindowOrigin(run, dialog);
-    Click(run, ControlCentre(frame, kRandom));
-    Click(run, ControlCentre(frame, kOk));
+    Click(run, vtest::ConfigControlCentre(frame, vtest::kRandomBox));
+    Click(run, vtest::ConfigControlCentre(frame, vtest::kOkButton));
     harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(vtest::Section(run.Files().ControlIniText(), "Screen Saver.Stereogram")["Random"], "1");
