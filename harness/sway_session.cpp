@@ -25,8 +25,11 @@ void GiveToSwayUser(const std::string& path) {
     if (RunAsRoot()) RunProgram(FindProgram("chown"), {std::string(kUser) + ":" + kGroup, path}, {});
 }
 
+// The cursor hides when the mouse rests, so that screenshots show only what
+// the clients drew.
 std::string Config(int width, int height, const std::string& extra) {
     return "xwayland disable\n"
+           "seat * hide_cursor 100\n"
            "output HEADLESS-1 resolution " + std::to_string(width) + "x" + std::to_string(height) + " position 0 0\n" +
            extra + "\n";
 }

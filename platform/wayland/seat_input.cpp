@@ -42,11 +42,12 @@ SeatInput::SeatInput(Globals& globals, WindowSurfaces& windows, std::vector<Inpu
         std::fprintf(stderr, "velkora: the compositor offers no wl_seat; the saver sees no input\n");
         return;
     }
-    static const wl_seat_listener listener = {.capabilities = Capabilities, .name = [](void*, wl_seat*, const char*) {}};
-    wl_seat_add_listener(globals.seat, &listener, this);
+    globals.seatChanged = [this](uint32_t capabilities) { Capabilities(capabilities); };
+    Capabilities(globals.seatCapabilities);
 }
 
 SeatInput::~SeatInput() {
+    globals_.seatChanged = nullptr;
     if (pointer_) wl_pointer_destroy(pointer_);
     if (keyboard_) wl_keyboard_destroy(keyboard_);
     if (cursorSurface_) wl_surface_destroy(cursorSurface_);
@@ -56,10 +57,10 @@ SeatInput::~SeatInput() {
     if (xkb_) xkb_context_unref(xkb_);
 }
 
-void SeatInput::Capabilities(void* data, wl_seat* seat, uint32_t capabilities) {
-    SeatInput& s = Self(data);
+void SeatInput::Capabilities(uint32_t capabilities) {
+    SeatInput& s = *this;
     if ((capabilities & WL_SEAT_CAPABILITY_POINTER) && !s.pointer_) {
-        s.pointer_ = wl_seat_get_pointer(seat);
+        s.pointer_ = wl_seat_get_pointer(globals_.seat);
         static const wl_pointer_listener listener = {
             .enter = PointerEnter,
             .leave = PointerLeave,
@@ -74,7 +75,7 @@ void SeatInput::Capabilities(void* data, wl_seat* seat, uint32_t capabilities) {
         wl_pointer_add_listener(s.pointer_, &listener, &s);
     }
     if ((capabilities & WL_SEAT_CAPABILITY_KEYBOARD) && !s.keyboard_) {
-        s.keyboard_ = wl_seat_get_keyboard(seat);
+        s.keyboard_ = wl_seat_get_keyboard(globals_.seat);
         static const wl_keyboard_listener listener = {
             .keymap = Keymap,
             .enter = KeyboardEnter,

@@ -35,7 +35,7 @@ public:
     void Catch(uint32_t now);
 
 private:
-    static void Capabilities(void* data, wl_seat* seat, uint32_t capabilities);
+    void Capabilities(uint32_t capabilities);
     static void PointerEnter(void* data, wl_pointer* pointer, uint32_t serial, wl_surface* surface, wl_fixed_t x,
                              wl_fixed_t y);
     static void PointerLeave(void* data, wl_pointer* pointer, uint32_t serial, wl_surface* surface);

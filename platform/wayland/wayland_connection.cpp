@@ -27,6 +27,16 @@ T* Bind(wl_registry* registry, uint32_t name, const wl_interface* interface, uin
     return static_cast<T*>(wl_registry_bind(registry, name, interface, version));
 }
 
+const wl_seat_listener kSeatListener = {
+    .capabilities =
+        [](void* data, wl_seat*, uint32_t capabilities) {
+            Globals& g = *static_cast<Globals*>(data);
+            g.seatCapabilities = capabilities;
+            if (g.seatChanged) g.seatChanged(capabilities);
+        },
+    .name = [](void*, wl_seat*, const char*) {},
+};
+
 const xdg_wm_base_listener kWmBaseListener = {
     .ping = [](void*, xdg_wm_base* base, uint32_t serial) { xdg_wm_base_pong(base, serial); },
 };
@@ -41,6 +51,7 @@ void Announced(void* data, wl_registry* registry, uint32_t name, const char* int
         g.shm = Bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
     } else if (which == wl_seat_interface.name && !g.seat) {
         g.seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, kSeatVersion, &g.seatVersion);
+        wl_seat_add_listener(g.seat, &kSeatListener, &g);
     } else if (which == xdg_wm_base_interface.name) {
         g.wmBase = Bind<xdg_wm_base>(registry, name, &xdg_wm_base_interface, version, 1);
         xdg_wm_base_add_listener(g.wmBase, &kWmBaseListener, nullptr);

@@ -5,6 +5,7 @@
 
 #include <wayland-client.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct Globals {
     wl_shm* shm = nullptr;
     wl_seat* seat = nullptr;
     uint32_t seatVersion = 0;
+    // The seat tells its devices as soon as it is bound, before anyone
+    // listens: what it told is kept, and told again to whoever asks later.
+    uint32_t seatCapabilities = 0;
+    std::function<void(uint32_t)> seatChanged;
     xdg_wm_base* wmBase = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
     wp_viewporter* viewporter = nullptr;
