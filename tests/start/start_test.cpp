@@ -72,7 +72,7 @@ TEST_P(BadSettings, StopTheRunBeforeTheProgramStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, BadSettings,
-    testing::Values(BadSetting{"VELKORA_BACKEND", "wayland", 2, "VELKORA_BACKEND must be headless or x11"},
+    testing::Values(BadSetting{"VELKORA_BACKEND", "vnc", 2, "VELKORA_BACKEND must be headless, x11 or wayland, not \"vnc\""},
                     BadSetting{"VELKORA_COLORS", "15", 2, "VELKORA_COLORS must be 256, 16 or 24"},
                     BadSetting{"VELKORA_SCREEN", "15x100", 2, "VELKORA_SCREEN must be WIDTHxHEIGHT"},
                     BadSetting{"VELKORA_SCREEN", "100x8193", 2, "VELKORA_SCREEN must be WIDTHxHEIGHT"},
