@@ -15,14 +15,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "BITMPLIB.h"
 #include "device/device.h"
+#include "display_runs.h"
 #include "on_platform.h"
 #include "xvfb_server.h"
 
@@ -68,18 +66,7 @@ void BM_PresentBand(benchmark::State& state) {
     if (status != 0) state.SkipWithError("the X11 back end did not start");
 }
 
-void BM_EngineBand(benchmark::State& state) {
-    stereo::InitRMat(stereo::RMat, 256, 64);
-    std::vector<uint8_t> row(kRenderWidth);
-    int16_t y = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kBandRows; ++i, y = static_cast<int16_t>((y + 1) % kHeight)) {
-            for (int x = 0; x < kRenderWidth; ++x) row[x] = static_cast<uint8_t>((x / 40 + y / 30) % 256);
-            stereo::PlotRow8(row.data(), kRenderWidth, y, 0, 256);
-            benchmark::DoNotOptimize(row.data());
-        }
-    }
-}
+void BM_EngineBand(benchmark::State& state) { bench::EngineBands(state, kRenderWidth, kBandRows, kHeight); }
 
 // Whether row y of the screen is no longer the black desktop.
 bool RowChanged(::Display* x, int y) {
@@ -94,27 +81,6 @@ double WaitForRow(::Display* x, int y, Clock::time_point start) {
     while (!RowChanged(x, y) && Clock::now() - start < std::chrono::seconds(30))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
-}
-
-long PeakKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return 0;
 }
 
 void BM_SaverRun(benchmark::State& state) {
@@ -137,10 +103,10 @@ void BM_SaverRun(benchmark::State& state) {
         if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) std::abort();
         state.counters["first_band_ms"] = WaitForRow(x, 0, start);
         state.counters["sweep_ms"] = WaitForRow(x, kHeight - 1, start);
-        const long ticks = CpuTicks(pid);
+        const long ticks = bench::CpuTicks(pid);
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        state.counters["idle_cpu_pct"] = 100.0 * (CpuTicks(pid) - ticks) / sysconf(_SC_CLK_TCK) / 2.0;
-        state.counters["peak_MB"] = PeakKb(pid) / 1024.0;
+        state.counters["idle_cpu_pct"] = 100.0 * (bench::CpuTicks(pid) - ticks) / sysconf(_SC_CLK_TCK) / 2.0;
+        state.counters["peak_MB"] = bench::PeakKb(pid) / 1024.0;
         kill(pid, SIGTERM);
         int status;
         waitpid(pid, &status, 0);

@@ -1,0 +1,47 @@
+// display_runs.cpp — the engine's band, and /proc for a watched process.
+#include "display_runs.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BITMPLIB.h"
+
+namespace bench {
+
+void EngineBands(benchmark::State& state, int renderWidth, int bandRows, int screenHeight) {
+    stereo::InitRMat(stereo::RMat, 256, 64);
+    std::vector<uint8_t> row(static_cast<size_t>(renderWidth));
+    int16_t y = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < bandRows; ++i, y = static_cast<int16_t>((y + 1) % screenHeight)) {
+            for (int x = 0; x < renderWidth; ++x) row[x] = static_cast<uint8_t>((x / 40 + y / 30) % 256);
+            stereo::PlotRow8(row.data(), static_cast<int16_t>(renderWidth), y, 0, 256);
+            benchmark::DoNotOptimize(row.data());
+        }
+    }
+}
+
+long CpuTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+long PeakKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,19 @@
+// display_runs.h — what the benchmarks of the display back ends share: the
+// engine's work for a band beside the back end's presenting of it, and the
+// CPU time and peak memory of a saver process watched from outside.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <sys/types.h>
+
+namespace bench {
+
+// PlotRow8 over rows of renderWidth pixels, bandRows rows an iteration.
+void EngineBands(benchmark::State& state, int renderWidth, int bandRows, int screenHeight);
+
+// User and system CPU time of the process so far, in clock ticks.
+long CpuTicks(pid_t pid);
+// Its peak resident memory in kB (VmHWM).
+long PeakKb(pid_t pid);
+
+}  // namespace bench

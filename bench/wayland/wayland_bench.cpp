@@ -1,0 +1,133 @@
+// wayland_bench.cpp — the Wayland back end on a 1920 x 1080 headless sway.
+//
+// Presenting one band (67 rows, the saver's band at this height) through the
+// back end, beside the engine's PlotRow8 for the same band. A whole
+// `velkora /s` run, watched with grim: the time from start to the first band
+// on screen and to the end of the sweep, the CPU it uses once the sweep is
+// done, and its peak memory.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "device/device.h"
+#include "display_runs.h"
+#include "on_platform.h"
+#include "run_program.h"
+#include "sway_session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kBandRows = kHeight / 16;
+constexpr int kRenderWidth = 1280;
+
+harness::SwaySession& Sway() {
+    static harness::SwaySession sway(kWidth, kHeight);
+    if (!sway.Started()) {
+        std::fprintf(stderr, "headless sway did not start: %s\n", sway.Failure().c_str());
+        std::exit(1);
+    }
+    return sway;
+}
+
+std::string SocketPath() {
+    const auto& env = Sway().ClientEnv();
+    return env.at("XDG_RUNTIME_DIR") + "/" + env.at("WAYLAND_DISPLAY");
+}
+
+// The saver's surface as the back end shows it, presented a band at a time,
+// the compositor's events taken after each.
+void BM_PresentBand(benchmark::State& state) {
+    plat::StartSettings settings = bench::HeadlessSettings(kWidth, kHeight, plat::PixelFormat::Bpp8);
+    settings.backend = plat::Backend::Wayland;
+    settings.wayland.displayName = Sway().ClientEnv().at("WAYLAND_DISPLAY");
+    settings.wayland.socketPath = SocketPath();
+    int status = bench::RunOnPlatform(settings, [&] {
+        plat::Device& device = plat::TheDevice();
+        plat::TopLevelWindow saver;
+        saver.hwnd = 1;
+        saver.rect = RECT{0, 0, kWidth, kHeight};
+        saver.fullScreenPopup = true;
+        device.WindowShown(saver);
+        std::vector<plat::InputEvent> events;
+        int16_t band = 0;
+        for (auto _ : state) {
+            int16_t top = static_cast<int16_t>(band * kBandRows);
+            device.Present(RECT{0, top, kWidth, static_cast<int16_t>(top + kBandRows)});
+            device.PollInput(events);
+            band = static_cast<int16_t>((band + 1) % 16);
+        }
+        device.WindowDestroyed(1);
+    });
+    if (status != 0) state.SkipWithError("the Wayland back end did not start");
+}
+
+void BM_EngineBand(benchmark::State& state) { bench::EngineBands(state, kRenderWidth, kBandRows, kHeight); }
+
+// Whether row y of the output is no longer black, in grim's binary PPM.
+bool RowChanged(int y) {
+    const std::string ppm = Sway().Screenshot("HEADLESS-1");
+    std::istringstream in(ppm);
+    std::string magic;
+    int width = 0, height = 0, max = 0;
+    in >> magic >> width >> height >> max;
+    in.get();
+    const size_t start = static_cast<size_t>(in.tellg()) + static_cast<size_t>(y) * width * 3;
+    if (magic != "P6" || ppm.size() < start + 3 * kRenderWidth) return false;
+    for (size_t i = start; i < start + 3 * kRenderWidth; ++i) {
+        if (ppm[i] != 0) return true;
+    }
+    return false;
+}
+
+double WaitForRow(int y, Clock::time_point start) {
+    while (!RowChanged(y) && Clock::now() - start < std::chrono::seconds(30)) {
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_SaverRun(benchmark::State& state) {
+    const std::string windir = harness::MakeTempDir();
+    std::vector<std::string> env = {"VELKORA_BACKEND=wayland", "VELKORA_WINDIR=" + windir, "HOME=" + windir};
+    for (const auto& [name, value] : Sway().ClientEnv()) env.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = harness::ProgramPath("velkora"), arg = "/s";
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        pid_t pid;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) std::abort();
+        state.counters["first_band_ms"] = WaitForRow(0, start);
+        state.counters["sweep_ms"] = WaitForRow(kHeight - 1, start);
+        const long ticks = bench::CpuTicks(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        state.counters["idle_cpu_pct"] = 100.0 * (bench::CpuTicks(pid) - ticks) / sysconf(_SC_CLK_TCK) / 2.0;
+        state.counters["peak_MB"] = bench::PeakKb(pid) / 1024.0;
+        kill(pid, SIGTERM);
+        int status;
+        waitpid(pid, &status, 0);
+        state.SetIterationTime(state.counters["sweep_ms"] / 1000.0);
+    }
+}
+
+BENCHMARK(BM_PresentBand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineBand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaverRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
