@@ -7,8 +7,32 @@
 #include <vector>
 
 #include "BITMPLIB.h"
+#include "device/device.h"
+#include "on_platform.h"
 
 namespace bench {
+
+void PresentBands(benchmark::State& state, const plat::StartSettings& settings, int width, int height, int bandRows) {
+    int status = RunOnPlatform(settings, [&] {
+        plat::Device& device = plat::TheDevice();
+        plat::TopLevelWindow saver;
+        saver.hwnd = 1;
+        saver.rect = RECT{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
+        saver.fullScreenPopup = true;
+        device.WindowShown(saver);
+        std::vector<plat::InputEvent> events;
+        int band = 0;
+        for (auto _ : state) {
+            const int16_t top = static_cast<int16_t>(band * bandRows);
+            device.Present(RECT{0, top, static_cast<int16_t>(width), static_cast<int16_t>(top + bandRows)});
+            device.PollInput(events);
+            device.CursorPos();  // X11: a round trip, so the server has drawn the band
+            band = (band + 1) % (height / bandRows);
+        }
+        device.WindowDestroyed(1);
+    });
+    if (status != 0) state.SkipWithError("the back end did not start");
+}
 
 void EngineBands(benchmark::State& state, int renderWidth, int bandRows, int screenHeight) {
     stereo::InitRMat(stereo::RMat, 256, 64);

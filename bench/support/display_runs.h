@@ -6,7 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <sys/types.h>
 
+#include "start/start_settings.h"
+
 namespace bench {
+
+// The saver's full-screen window as the back end of settings shows it,
+// presented a band at a time, the display's events taken after each.
+void PresentBands(benchmark::State& state, const plat::StartSettings& settings, int width, int height, int bandRows);
 
 // PlotRow8 over rows of renderWidth pixels, bandRows rows an iteration.
 void EngineBands(benchmark::State& state, int renderWidth, int bandRows, int screenHeight);

@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "device/device.h"
 #include "display_runs.h"
 #include "on_platform.h"
 #include "run_program.h"
@@ -47,31 +46,12 @@ std::string SocketPath() {
     return env.at("XDG_RUNTIME_DIR") + "/" + env.at("WAYLAND_DISPLAY");
 }
 
-// The saver's surface as the back end shows it, presented a band at a time,
-// the compositor's events taken after each.
 void BM_PresentBand(benchmark::State& state) {
     plat::StartSettings settings = bench::HeadlessSettings(kWidth, kHeight, plat::PixelFormat::Bpp8);
     settings.backend = plat::Backend::Wayland;
     settings.wayland.displayName = Sway().ClientEnv().at("WAYLAND_DISPLAY");
     settings.wayland.socketPath = SocketPath();
-    int status = bench::RunOnPlatform(settings, [&] {
-        plat::Device& device = plat::TheDevice();
-        plat::TopLevelWindow saver;
-        saver.hwnd = 1;
-        saver.rect = RECT{0, 0, kWidth, kHeight};
-        saver.fullScreenPopup = true;
-        device.WindowShown(saver);
-        std::vector<plat::InputEvent> events;
-        int16_t band = 0;
-        for (auto _ : state) {
-            int16_t top = static_cast<int16_t>(band * kBandRows);
-            device.Present(RECT{0, top, kWidth, static_cast<int16_t>(top + kBandRows)});
-            device.PollInput(events);
-            band = static_cast<int16_t>((band + 1) % 16);
-        }
-        device.WindowDestroyed(1);
-    });
-    if (status != 0) state.SkipWithError("the Wayland back end did not start");
+    bench::PresentBands(state, settings, kWidth, kHeight, kBandRows);
 }
 
 void BM_EngineBand(benchmark::State& state) { bench::EngineBands(state, kRenderWidth, kBandRows, kHeight); }

@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "device/device.h"
 #include "display_runs.h"
 #include "on_platform.h"
 #include "xvfb_server.h"
@@ -42,28 +41,11 @@ harness::XvfbServer& Server() {
     return server;
 }
 
-// The saver's window as the back end mirrors it, presented a band at a time.
 void BM_PresentBand(benchmark::State& state) {
     plat::StartSettings settings = bench::HeadlessSettings(kWidth, kHeight, plat::PixelFormat::Bpp8);
     settings.backend = plat::Backend::X11;
     settings.x11.displayName = Server().Display();
-    int status = bench::RunOnPlatform(settings, [&] {
-        plat::Device& device = plat::TheDevice();
-        plat::TopLevelWindow saver;
-        saver.hwnd = 1;
-        saver.rect = RECT{0, 0, kWidth, kHeight};
-        saver.fullScreenPopup = true;
-        device.WindowShown(saver);
-        int16_t band = 0;
-        for (auto _ : state) {
-            int16_t top = static_cast<int16_t>(band * kBandRows);
-            device.Present(RECT{0, top, kWidth, static_cast<int16_t>(top + kBandRows)});
-            device.CursorPos();  // a round trip: the server has drawn the band
-            band = static_cast<int16_t>((band + 1) % 16);
-        }
-        device.WindowDestroyed(1);
-    });
-    if (status != 0) state.SkipWithError("the X11 back end did not start");
+    bench::PresentBands(state, settings, kWidth, kHeight, kBandRows);
 }
 
 void BM_EngineBand(benchmark::State& state) { bench::EngineBands(state, kRenderWidth, kBandRows, kHeight); }
