@@ -12,7 +12,12 @@ ToplevelWindow::ToplevelWindow(Globals& globals, XrgbConverter& converter, const
     static const xdg_surface_listener surfaceListener = {.configure = Configured};
     xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
-    static const xdg_toplevel_listener toplevelListener = {.configure = ToplevelConfigured, .close = Closed};
+    // Bound at version 1: the later events never come, but every slot is filled.
+    static const xdg_toplevel_listener toplevelListener = {
+        .configure = ToplevelConfigured,
+        .close = Closed,
+        .configure_bounds = [](void*, xdg_toplevel*, int32_t, int32_t) {},
+        .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {}};
     xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
     xdg_toplevel_set_app_id(toplevel_, "velkora");
     SetCaption(caption);

@@ -61,7 +61,12 @@ bool WindowSurfaces::Show(const TopLevelWindow& w) {
     if (w.hwnd == saverHwnd_) return false;
     Shown* s = FindHwnd(w.hwnd);
     if (!s) {
-        windows_.push_back(Shown{.hwnd = w.hwnd, .owner = w.owner, .rect = rect, .caption = w.caption});
+        Shown shown;
+        shown.hwnd = w.hwnd;
+        shown.owner = w.owner;
+        shown.rect = rect;
+        shown.caption = w.caption;
+        windows_.push_back(std::move(shown));
         s = &windows_.back();
         if (!saverHwnd_) GiveToplevel(*s);
     } else if (s->toplevel) {
@@ -130,11 +135,15 @@ void WindowSurfaces::Flush() {
 WindowSurfaces::Found WindowSurfaces::Find(wl_surface* surface) {
     if (!surface) return {};
     for (auto& s : saverSurfaces_) {
-        if (s->View().Surface() == surface) return Found{.view = &s->View(), .hwnd = saverHwnd_, .saver = true};
+        if (s->View().Surface() == surface)
+            return Found{.view = &s->View(), .hwnd = saverHwnd_, .saver = true, .toplevel = nullptr, .captionBar = {}};
     }
     for (Shown& s : windows_) {
         if (s.toplevel && s.toplevel->View().Surface() == surface)
-            return Found{.view = &s.toplevel->View(), .hwnd = s.hwnd, .toplevel = s.toplevel.get(),
+            return Found{.view = &s.toplevel->View(),
+                         .hwnd = s.hwnd,
+                         .saver = false,
+                         .toplevel = s.toplevel.get(),
                          .captionBar = s.captionBar};
     }
     return {};
