@@ -8,16 +8,21 @@
 #include <new>
 
 #include "kernel/profile_file.h"
+#include "kernel/profile_overrides.h"
 #include "kernel/profile_text.h"
 #include "kernel/windows_directory.h"
 #include "win16/kernel.h"
 
 namespace {
 
-// The profile's text, empty when the file is missing or unreadable.
+// The profile's text as the run reads it: the file's (empty when it is
+// missing or unreadable) with the run's overrides on top. Writes read the
+// file alone, so an override is never stored.
 std::string ReadText(LPCSTR lpszFilename) {
     std::string text;
-    if (lpszFilename && *lpszFilename) plat::ReadProfileFile(plat::WindowsPath(lpszFilename), text);
+    if (!lpszFilename || !*lpszFilename) return text;
+    plat::ReadProfileFile(plat::WindowsPath(lpszFilename), text);
+    plat::ApplyProfileOverrides(lpszFilename, text);
     return text;
 }
 
