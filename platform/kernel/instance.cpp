@@ -18,7 +18,17 @@
 namespace plat {
 namespace {
 
-constexpr const char* kLockName = "velkora.lock";
+constexpr const char* kDefaultLockName = "velkora.lock";
+
+struct LockPlace {
+    std::string directory;  // empty: the Windows directory
+    std::string name = kDefaultLockName;
+};
+
+LockPlace& Place() {
+    static LockPlace place;
+    return place;
+}
 
 // A run: this one holds its lock file open; another live run is known only
 // by the lock it holds.
@@ -55,14 +65,29 @@ bool MayRunUnguarded(const std::string& path) {
     return true;
 }
 
+// The lock's path; the Windows directory is made first when it holds it.
+bool LockPath(std::string* path) {
+    const LockPlace& place = Place();
+    if (!place.directory.empty()) {
+        *path = place.directory + "/" + place.name;
+        return true;
+    }
+    *path = WindowsPath(place.name);
+    return !path->empty() && MakeWindowsDirectory();
+}
+
 }  // namespace
+
+void SetInstanceLock(const std::string& directory, const std::string& name) {
+    Place() = LockPlace{directory, name.empty() ? kDefaultLockName : name};
+}
 
 bool StartInstance(HINSTANCE* hInstance, HINSTANCE* hPrevInstance) {
     if (!hInstance || !hPrevInstance) return false;
     *hInstance = *hPrevInstance = 0;
     try {
-        const std::string path = WindowsPath(kLockName);
-        if (path.empty() || !MakeWindowsDirectory()) return Fail(path, "make");
+        std::string path;
+        if (!LockPath(&path)) return Fail(path, "make");
         auto self = std::make_unique<Instance>();
         self->lock = OpenLock(path);
         if (!self->lock.Valid()) {

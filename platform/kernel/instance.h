@@ -1,13 +1,20 @@
 // instance.h — the program's instance for the process entry.
 #pragma once
 
+#include <string>
+
 #include "win16/types.h"
 
 namespace plat {
 
-// Takes the instance of this run: the lock file "velkora.lock" in the
-// Windows directory, held (flock) for the life of the process. When another
-// live run holds it, *hPrevInstance is a non-zero handle, else 0; a run that
+// Where the run keeps its lock: the file name in directory (the user's
+// runtime directory), or in the Windows directory when directory is empty.
+// The name is "velkora.lock" unless the run is one of several that each show
+// the saver in a window of their own.
+void SetInstanceLock(const std::string& directory, const std::string& name);
+
+// Takes the instance of this run: the lock file (SetInstanceLock), held
+// (flock) for the life of the process. When another live run holds it, *hPrevInstance is a non-zero handle, else 0; a run that
 // was killed leaves the lock free again. In a Windows directory the user may
 // not write, an existing lock file is locked all the same, and without one
 // the run goes on unguarded (saying so on standard error). False, with a

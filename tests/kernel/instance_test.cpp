@@ -12,6 +12,7 @@
 #include "kernel/live_handles.h"
 #include "kernel/windows_directory.h"
 #include "kernel_test_dir.h"
+#include "run_program.h"
 #include "win16.h"
 
 namespace {
@@ -74,6 +75,32 @@ TEST(InstanceTest, AnUnusableWindowsDirectoryIsReported) {
     EXPECT_FALSE(plat::StartInstance(&h, &prev));
     EXPECT_EQ(h, 0);
     EXPECT_EQ(prev, 0);
+}
+
+// The user's runtime directory holds the lock when it is given, and the
+// Windows directory then gets none.
+TEST(InstanceTest, TheLockGoesToTheRuntimeDirectoryWhenOneIsGiven) {
+    const std::string windows = vtest::UseTempWindowsDir();
+    const std::string runtime = harness::MakeTempDir();
+    plat::SetInstanceLock(runtime, "");
+    EXPECT_EQ(StartAndCheck(false), 0);
+    EXPECT_EQ(vtest::RunInChild([] { return StartAndCheck(true); }), 0);
+    EXPECT_EQ(access((runtime + "/velkora.lock").c_str(), F_OK), 0);
+    EXPECT_NE(access((windows + "/velkora.lock").c_str(), F_OK), 0);
+}
+
+// XScreenSaver runs one process for each of its windows: runs with locks of
+// different names do not see each other.
+TEST(InstanceTest, RunsWithLocksOfTheirOwnDoNotSeeEachOther) {
+    const std::string runtime = harness::MakeTempDir();
+    plat::SetInstanceLock(runtime, "velkora-window-0x200001.lock");
+    ASSERT_EQ(StartAndCheck(false), 0);
+    EXPECT_EQ(vtest::RunInChild([&] {
+                  plat::SetInstanceLock(runtime, "velkora-window-0x400001.lock");
+                  return StartAndCheck(false);
+              }),
+              0);
+    EXPECT_EQ(vtest::RunInChild([] { return StartAndCheck(true); }), 0);
 }
 
 void SomeProcedure() {}
