@@ -154,22 +154,13 @@ std::string HomeDirectory() {
     return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
-// $XSCREENSAVER_WINDOW, decimal or 0x hexadecimal; 0 when not set.
+// $XSCREENSAVER_WINDOW; 0 when not set.
 bool ReadForeignWindow(X11Start* x11, std::string* error) {
     const std::string text = Env("XSCREENSAVER_WINDOW");
     x11->foreignWindow = 0;
-    if (text.empty()) return true;
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const char* digits = text.c_str() + (hex ? 2 : 0);
-    char* end = nullptr;
-    errno = 0;
-    unsigned long id = std::strtoul(digits, &end, hex ? 16 : 10);
-    if (errno != 0 || *end != '\0' || id == 0 || *digits == '-' || *digits == '+') {
-        *error = "XSCREENSAVER_WINDOW must be a window id (decimal or 0x hexadecimal), not \"" + text + "\"";
-        return false;
-    }
-    x11->foreignWindow = id;
-    return true;
+    if (text.empty() || ParseWindowId(text, &x11->foreignWindow)) return true;
+    *error = "XSCREENSAVER_WINDOW must be a window id (decimal or 0x hexadecimal), not \"" + text + "\"";
+    return false;
 }
 
 // A name is a socket in $XDG_RUNTIME_DIR, a path is the socket itself.
@@ -186,6 +177,18 @@ void ReadWaylandDisplay(WaylandStart* wayland) {
 
 }  // namespace
 
+bool ParseWindowId(const std::string& text, unsigned long* id) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = text.c_str() + (hex ? 2 : 0);
+    if (!std::isxdigit(static_cast<unsigned char>(*digits))) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(digits, &end, hex ? 16 : 10);
+    if (errno != 0 || *end != '\0' || value == 0) return false;
+    *id = value;
+    return true;
+}
+
 std::string WindowsDirectoryFor(const std::string& windir, const std::string& configHome, const std::string& home) {
     if (!windir.empty()) return windir;
     if (!configHome.empty()) return configHome + "/velkora";
@@ -201,6 +204,7 @@ bool ReadStartSettings(const BuiltBackends& built, StartSettings* s, std::string
     std::string shot = Env("VELKORA_SCREENSHOT");
     if (!shot.empty()) s->headless.screenshotPath = shot;
     s->windowsDirectory = WindowsDirectoryFor(Env("VELKORA_WINDIR"), Env("XDG_CONFIG_HOME"), HomeDirectory());
+    s->runtimeDirectory = Env("XDG_RUNTIME_DIR");
     s->eventLogPath = Env("VELKORA_LOG");
     s->handleReport = !Env("VELKORA_HANDLE_REPORT").empty();
     s->x11.displayName = Env("DISPLAY");

@@ -22,6 +22,9 @@ struct BuiltBackends {
 // bad value.
 bool ReadStartSettings(const BuiltBackends& built, StartSettings* settings, std::string* error);
 
+// A window id as X programs write it: decimal or 0x hexadecimal, not 0.
+bool ParseWindowId(const std::string& text, unsigned long* id);
+
 // The Windows directory: $VELKORA_WINDIR, else $XDG_CONFIG_HOME/velkora, else
 // HOME/.config/velkora; empty when not even a home directory is known.
 std::string WindowsDirectoryFor(const std::string& windir, const std::string& configHome, const std::string& home);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "device/clock.h"
 #include "device/device.h"
@@ -13,6 +14,8 @@
 #include "headless/desktop_picture.h"
 #include "headless/headless_device.h"
 #include "kernel/event_log.h"
+#include "kernel/instance.h"
+#include "kernel/profile_overrides.h"
 #include "kernel/run_end.h"
 #include "kernel/windows_directory.h"
 #include "user/window_internal.h"
@@ -31,9 +34,20 @@ int Refuse(int status, const std::string& message) {
     return status;
 }
 
+// XScreenSaver runs one process for each of its windows, so each such run
+// has a lock of its own; every other run shares one.
+std::string LockName(const StartSettings& settings) {
+    if (settings.backend != Backend::X11 || settings.x11.foreignWindow == 0) return "";
+    char name[48];
+    std::snprintf(name, sizeof name, "velkora-window-0x%lx.lock", settings.x11.foreignWindow);
+    return name;
+}
+
 // The kernel's and the device's share of the settings.
 void HandToLayers(const StartSettings& settings) {
     SetWindowsDirectory(settings.windowsDirectory);
+    SetInstanceLock(settings.runtimeDirectory, LockName(settings));
+    SetProfileOverrides(settings.profileOverrides);
     SetEventLogPath(settings.eventLogPath);
     SetHandleReport(settings.handleReport);
     SetTimerTickMs(settings.tickMs);
@@ -50,7 +64,8 @@ void BringUp(std::unique_ptr<Device> device, PixelFormat format) {
 
 std::unique_ptr<Device> OpenX11(const StartSettings& settings, std::string* error) {
 #ifdef VELKORA_HAVE_X11
-    X11Config config{settings.x11.displayName, settings.format, settings.x11.foreignWindow, settings.x11.searchPath};
+    X11Config config{settings.x11.displayName, settings.format, settings.x11.foreignWindow, settings.x11.rootWindow,
+                     settings.x11.showFps, settings.x11.searchPath};
     std::unique_ptr<Device> device = CreateX11Device(config, error);
     if (!device) *error = "cannot use the X11 display: " + *error;
     return device;

@@ -50,13 +50,16 @@ int RunProgram(const Program& program, const std::string& commandTail, const Sta
     return static_cast<uint8_t>(result);
 }
 
+bool ReadProcessStartSettings(StartSettings* settings) {
+    std::string error;
+    if (ReadStartSettings(kBuilt, settings, &error)) return true;
+    std::fprintf(stderr, "velkora: %s\n", error.c_str());
+    return false;
+}
+
 int RunFromCommandLine(int argc, char** argv, const Program& program) {
     StartSettings settings;
-    std::string error;
-    if (!ReadStartSettings(kBuilt, &settings, &error)) {
-        std::fprintf(stderr, "velkora: %s\n", error.c_str());
-        return 2;
-    }
+    if (!ReadProcessStartSettings(&settings)) return kBadEnvironment;
     return RunProgram(program, CommandTail(argc, argv), settings);
 }
 

@@ -22,9 +22,17 @@ struct Program {
 // start that failed (after a one-line message on standard error).
 int RunProgram(const Program& program, const std::string& commandTail, const StartSettings& settings);
 
-// The process entry of a program: its start settings from the environment
-// (environment.h), its command tail from the arguments joined by single
-// blanks, then RunProgram. A bad environment ends it with status 2.
+// The exit status of a run whose environment is bad.
+constexpr int kBadEnvironment = 2;
+
+// The start settings of this process from its environment (environment.h),
+// for the back ends this build has. False after a one-line message on
+// standard error when a value is bad.
+bool ReadProcessStartSettings(StartSettings* settings);
+
+// The process entry of a program: its start settings from the environment,
+// its command tail from the arguments joined by single blanks, then
+// RunProgram. A bad environment ends it with kBadEnvironment.
 int RunFromCommandLine(int argc, char** argv, const Program& program);
 
 }  // namespace plat

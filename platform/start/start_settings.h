@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/clock.h"
 #include "device/surface.h"
 #include "image/rgb_image.h"
+#include "kernel/profile_overrides.h"
 
 namespace plat {
 
@@ -29,6 +31,8 @@ struct HeadlessStart {
 struct X11Start {
     std::string displayName;          // as $DISPLAY gives it
     unsigned long foreignWindow = 0;  // the window XScreenSaver gives us, 0 for none
+    bool rootWindow = false;          // no foreign window: draw the saver on the root window
+    bool showFps = false;             // the frames-per-second overlay over the saver
     std::string searchPath;           // $PATH, for xscreensaver-getimage
 };
 
@@ -44,7 +48,9 @@ struct StartSettings {
     bool fallBack = false;
     PixelFormat format = PixelFormat::Bpp8;
     uint32_t tickMs = kDefaultTimerTickMs;
-    std::string windowsDirectory;  // CONTROL.INI and the lock file; empty: none known
+    std::string windowsDirectory;  // CONTROL.INI (and the lock file, without a runtime directory); empty: none known
+    std::string runtimeDirectory;  // the lock file; empty: the Windows directory
+    std::vector<ProfileOverride> profileOverrides;  // settings this run reads but never stores
     std::string eventLogPath;      // a line per dialog and message box; empty: none
     bool handleReport = false;     // print the live handles when the program ends
     HeadlessStart headless;

@@ -5,12 +5,14 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "device/clock.h"
 #include "device/screen.h"
 #include "x11/x11_capture.h"
 #include "x11/x11_errors.h"
 #include "x11/x11_events.h"
+#include "x11/x11_fps_overlay.h"
 #include "x11/x11_getimage.h"
 #include "x11/x11_screen_image.h"
 #include "x11/x11_windows.h"
@@ -20,18 +22,21 @@ namespace {
 
 class X11Device final : public Device {
 public:
-    X11Device(::Display* display, const X11Config& config, int width, int height, std::unique_ptr<ScreenImage> image)
+    X11Device(::Display* display, const X11Config& config, Window foreignSaver, int width, int height,
+              std::unique_ptr<ScreenImage> image)
         : display_(display),
           root_(DefaultRootWindow(display)),
-          foreignSaver_(config.foreignWindow),
+          foreignSaver_(foreignSaver),
           searchPath_(config.searchPath),
           width_(width),
           height_(height),
           format_(config.format),
           image_(std::move(image)),
-          mirror_(std::make_unique<WindowMirror>(display, DefaultScreen(display), foreignSaver_)) {}
+          mirror_(std::make_unique<WindowMirror>(display, DefaultScreen(display), foreignSaver_)),
+          fps_(config.showFps ? std::make_unique<FpsOverlay>(display, DefaultScreen(display)) : nullptr) {}
 
     ~X11Device() override {
+        fps_.reset();
         mirror_.reset();
         image_.reset();
         XCloseDisplay(display_);
@@ -59,6 +64,8 @@ private:
     bool PresentAllIfPaletteChanged();
     void PutEverywhere(const Box& part);
     void PutInto(const MirroredWindow& m, const Box& part);
+    // The frames-per-second box goes over whatever was just put in the saver's window.
+    void DrawFps();
 
     ::Display* display_;
     Window root_;
@@ -68,6 +75,7 @@ private:
     PixelFormat format_;
     std::unique_ptr<ScreenImage> image_;
     std::unique_ptr<WindowMirror> mirror_;
+    std::unique_ptr<FpsOverlay> fps_;
 };
 
 RgbImage X11Device::CaptureDesktop() {
@@ -93,10 +101,21 @@ bool X11Device::PresentAllIfPaletteChanged() {
 }
 
 void X11Device::Present(const RECT& changed) {
-    if (PresentAllIfPaletteChanged()) return;
-    const Box part = ToBox(changed);
-    image_->Convert(Screen(), part);
-    PutEverywhere(part);
+    if (fps_) fps_->CountFrame(Now());
+    if (!PresentAllIfPaletteChanged()) {
+        const Box part = ToBox(changed);
+        image_->Convert(Screen(), part);
+        PutEverywhere(part);
+    }
+    DrawFps();
+}
+
+void X11Device::DrawFps() {
+    if (!fps_) return;
+    fps_->Update(Now());
+    for (const MirroredWindow& m : mirror_->Windows()) {
+        if (m.saver) fps_->Draw(m.xid, m.rect.Height());
+    }
 }
 
 void X11Device::PutInto(const MirroredWindow& m, const Box& part) {
@@ -127,10 +146,13 @@ void X11Device::TakeEvents(std::vector<InputEvent>& events) {
         XNextEvent(display_, &e);
         TranslateEvent(display_, e, *mirror_, events, exposed);
     }
-    if (exposed.empty() || PresentAllIfPaletteChanged()) return;
-    for (const ExposedArea& area : exposed) {
-        if (const MirroredWindow* m = mirror_->Find(area.xid)) PutInto(*m, area.part);
+    if (exposed.empty()) return;
+    if (!PresentAllIfPaletteChanged()) {
+        for (const ExposedArea& area : exposed) {
+            if (const MirroredWindow* m = mirror_->Find(area.xid)) PutInto(*m, area.part);
+        }
     }
+    DrawFps();
 }
 
 void X11Device::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
@@ -143,6 +165,11 @@ void X11Device::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<In
             const int32_t left = static_cast<int32_t>(deadline - Now());
             if (left <= 0) return;
             timeout = left;
+        }
+        if (fps_) {
+            // The reading goes on while nothing changes on the screen.
+            DrawFps();
+            if (timeout < 0 || timeout > static_cast<int>(FpsOverlay::kIntervalMs)) timeout = FpsOverlay::kIntervalMs;
         }
         XFlush(display_);
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
@@ -158,7 +185,9 @@ bool ScreenSize(::Display* display, Window foreign, int* width, int* height, std
     XWindowAttributes attributes;
     ErrorTrap trap(display);
     if (!XGetWindowAttributes(display, foreign, &attributes) || trap.Failed()) {
-        *error = "XSCREENSAVER_WINDOW names no window of the display";
+        char text[80];
+        std::snprintf(text, sizeof text, "the window 0x%lx to draw in is no window of the display", foreign);
+        *error = text;
         return false;
     }
     *width = attributes.width;
@@ -175,14 +204,19 @@ std::unique_ptr<Device> CreateX11Device(const X11Config& config, std::string* er
         *error = "cannot open the X display \"" + config.displayName + "\"";
         return nullptr;
     }
+    // Drawing on the root window is what a display mode of XScreenSaver does
+    // when started outside it.
+    const Window foreign = config.foreignWindow ? config.foreignWindow
+                           : config.rootWindow  ? DefaultRootWindow(display)
+                                                : 0;
     int width = 0, height = 0;
     std::unique_ptr<ScreenImage> image;
-    if (!ScreenSize(display, config.foreignWindow, &width, &height, error) ||
+    if (!ScreenSize(display, foreign, &width, &height, error) ||
         !(image = ScreenImage::Create(display, DefaultScreen(display), width, height, error))) {
         XCloseDisplay(display);
         return nullptr;
     }
-    return std::make_unique<X11Device>(display, config, width, height, std::move(image));
+    return std::make_unique<X11Device>(display, config, foreign, width, height, std::move(image));
 }
 
 }  // namespace plat

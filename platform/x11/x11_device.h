@@ -13,6 +13,8 @@ struct X11Config {
     std::string displayName;          // as $DISPLAY names it
     PixelFormat format = PixelFormat::Bpp8;  // of the virtual screen
     unsigned long foreignWindow = 0;  // XScreenSaver's window to draw in, 0 for our own
+    bool rootWindow = false;          // without a foreign window: draw the saver on the root window
+    bool showFps = false;             // the frames-per-second box over the saver
     std::string searchPath;           // where to look for xscreensaver-getimage
 };
 

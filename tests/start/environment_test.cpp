@@ -149,6 +149,28 @@ TEST_F(StartSettingsTest, WindowsDirectoryIsChosenFromTheEnvironment) {
     }
 }
 
+TEST_F(StartSettingsTest, TheLockGoesToTheRuntimeDirectoryWhenThereIsOne) {
+    EXPECT_EQ(Read().runtimeDirectory, "");
+    setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
+    EXPECT_EQ(Read().runtimeDirectory, "/run/user/1000");
+}
+
+TEST_F(StartSettingsTest, WindowIdsAreDecimalOrHexadecimalAndNotZero) {
+    struct Row {
+        const char* text;
+        unsigned long id;  // 0: refused
+    } rows[] = {{"12345", 12345}, {"0x2a00001", 0x2a00001}, {"0X1f", 0x1f}, {"0", 0},      {"0x", 0},
+                {"-5", 0},        {"+5", 0},                {" 5", 0},      {"5 ", 0},    {"0x1g", 0},
+                {"", 0},          {"99999999999999999999999", 0}};
+    for (const Row& row : rows) {
+        unsigned long id = 0;
+        EXPECT_EQ(ParseWindowId(row.text, &id), row.id != 0) << row.text;
+        if (row.id) {
+            EXPECT_EQ(id, row.id) << row.text;
+        }
+    }
+}
+
 TEST_F(StartSettingsTest, ScriptIsAFileWhenOneIsThereElseCommands) {
     std::string path = TempFile("wait 5\nmove 1 1\n", "velkora-settings-script.txt");
     setenv("VELKORA_SCRIPT", path.c_str(), 1);
