@@ -5,6 +5,7 @@
 
 #include "BITMPLIB.h"
 #include "bitmap_loader.h"
+#include "edition_tile.h"
 #include "globals.h"
 #include "settings.h"
 #include "working_bitmap.h"
@@ -107,12 +108,18 @@ static void UnpackTile4(HDC hdc, HBITMAP hBackBmp) {
     if (hMat) LocalFree(hMat);
 }
 
+// A tile at random, unless the user fixed one (the Linux edition).
+static int16_t PickTile(void) {
+    int16_t iTile = EditionTile();
+    return FIRSTTILE + (iTile ? iTile - 1 : stereo::random(NUMTILES));
+}
+
 static void FillPatternMatrix(HWND hwnd, HDC hdc) {
     if (USERANDOM) {
         stereo::InitRMat(stereo::RMat, stereo::NumCols, BLOCKX);
         return;
     }
-    HBITMAP hBackBmp = LoadBitmap(hMainInstance, MAKEINTRESOURCE(FIRSTTILE + stereo::random(NUMTILES)));
+    HBITMAP hBackBmp = LoadBitmap(hMainInstance, MAKEINTRESOURCE(PickTile()));
     if (!hBackBmp) {
         MessageBox(hwnd, "failed", "", MB_SYSTEMMODAL);
         return;
