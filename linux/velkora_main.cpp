@@ -1,5 +1,6 @@
 // velkora_main.cpp — velkora's process entry: the long options of a Linux
-// program, then the saver with the Windows command line.
+// program and of an XScreenSaver display mode, then the saver with the
+// Windows command line.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ constexpr int kBadCommandLine = 2;
 
 int Print(FILE* to, const char* text, int status) { return std::fputs(text, to) < 0 ? 1 : status; }
 
+int Refuse(const std::string& error) {
+    std::fprintf(stderr, "velkora: %s\n", error.c_str());
+    return Print(stderr, edition::kUsage, kBadCommandLine);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,10 +30,12 @@ int main(int argc, char** argv) {
         case edition::CommandLine::Action::Version:
             return Print(stdout, edition::kVersion, 0);
         case edition::CommandLine::Action::Refuse:
-            std::fprintf(stderr, "velkora: %s\n", line.error.c_str());
-            return Print(stderr, edition::kUsage, kBadCommandLine);
+            return Refuse(line.error);
         case edition::CommandLine::Action::Run:
             break;
     }
-    return plat::RunFromCommandLine(argc, argv, {WINMAIN, plat::ProgramResources()});
+    plat::StartSettings settings;
+    if (!plat::ReadProcessStartSettings(&settings)) return plat::kBadEnvironment;
+    edition::ApplyCommandLine(line, &settings);
+    return plat::RunProgram({WINMAIN, plat::ProgramResources()}, edition::CommandTail(line), settings);
 }
