@@ -15,9 +15,11 @@ struct RunResult {
 };
 
 // Runs program with args in a clean environment holding only env (plus PATH
-// and HOME), with a limit of timeoutSeconds of real time (killed after that).
+// and HOME), with a limit of timeoutSeconds of real time (killed after that),
+// in workingDirectory (empty: the caller's).
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& env, int timeoutSeconds = 120);
+                     const std::map<std::string, std::string>& env, int timeoutSeconds = 120,
+                     const std::string& workingDirectory = "");
 
 // A fresh, empty directory under the temporary directory, removed at process exit.
 std::string MakeTempDir();
