@@ -1,11 +1,13 @@
 // main.cpp — velkora-tilegen RESOURCES_DIR: writes tiles/791.bmp .. 797.bmp
 // and icon/ID_APP.bmp under the given resources folder as 8-bit .BMP files
-// with 256-entry colour tables.
+// with 256-entry colour tables. velkora-tilegen --icons DIR writes the icon
+// for Linux desktops under DIR (desktop_icons.h).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "desktop_icons.h"
 #include "image/bmp_write.h"
 #include "motifs.h"
 #include "tile_palette.h"
@@ -28,8 +30,9 @@ bool WriteBmp(const std::filesystem::path& path, const tilegen::Canvas& canvas) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") return tilegen::WriteDesktopIcons(tilegen::Icon(), argv[2]) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: velkora-tilegen RESOURCES_DIR\n");
+        std::fprintf(stderr, "usage: velkora-tilegen RESOURCES_DIR | --icons DIR\n");
         return 2;
     }
     std::filesystem::path root = argv[1];
