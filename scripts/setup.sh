@@ -10,7 +10,8 @@ velkora_packages=(
   libx11-dev libxext-dev
   libwayland-dev wayland-protocols libxkbcommon-dev
 )
-velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev netpbm sway grim wtype swayidle swaybg)
+velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev netpbm sway grim wtype swayidle swaybg
+  xscreensaver dpkg-dev lintian desktop-file-utils appstream libxml2-utils groff-base mandoc)
 
 velkora_install() {
   local missing=()
