@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a build folder with CPack and checks it with
-# lintian (no error and no warning may remain).
+# Builds the Debian package of a built build folder (a Release build, as
+# scripts/test.sh makes) with CPack and checks it with lintian: no error and
+# no warning may remain.
 #   scripts/package.sh [BUILD_DIR [OUT_DIR]]
 # BUILD_DIR defaults to build, OUT_DIR to BUILD_DIR; prints the package's path.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-$build}")
 mkdir -p "$out"
-cmake --build "$build" -j "$(nproc)" >/dev/null
 if ! log=$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" 2>&1); then
   printf '%s\n' "$log" >&2
   exit 1

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: first a plain build, then the same
 # tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then a
-# short run of each fuzz target.
+# short run of each fuzz target. Neither the builds nor the tests (which also
+# install and package) may write into the source tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 velkora_install "${velkora_packages[@]}" "${velkora_test_packages[@]}"
 
 jobs=$(nproc)
+tree_before=$(git status --porcelain --ignored=no 2>/dev/null || true)
 echo "== plain build"
 velkora_build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
@@ -20,3 +22,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== fuzz smoke (libFuzzer, 10 s a target)"
 VELKORA_FUZZ_BUILD=build-asan scripts/fuzz.sh 10
+
+echo "== the source tree is as it was"
+tree_after=$(git status --porcelain --ignored=no 2>/dev/null || true)
+if [ "$tree_before" != "$tree_after" ]; then
+  echo "velkora: the build or the tests changed the source tree:" >&2
+  diff <(printf '%s\n' "$tree_before") <(printf '%s\n' "$tree_after") >&2 || true
+  exit 1
+fi
