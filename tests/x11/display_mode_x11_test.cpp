@@ -21,23 +21,14 @@ protected:
     }
 };
 
-plat::RgbImage Crop(const plat::RgbImage& screen, int left, int top, int width, int height) {
-    plat::RgbImage part{width, height, {}};
-    for (int y = top; y < top + height; ++y) {
-        auto row = screen.pixels.begin() + static_cast<long>(y) * screen.width;
-        part.pixels.insert(part.pixels.end(), row + left, row + left + width);
-    }
-    return part;
-}
-
 // Waits until rows [0, rows) of the picture's place on the screen show its stereogram.
 bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, int rows,
                        std::string* failure) {
-    const plat::RgbImage upper = Crop(picture, 0, 0, picture.width, rows);
+    const plat::RgbImage upper = vtest::Crop(picture, 0, 0, picture.width, rows);
     const vtest::DepthLevels depth = vtest::LevelsOn256Colours(upper, false);
     for (auto deadline = Clock::now() + std::chrono::seconds(10); Clock::now() < deadline;) {
-        vtest::StereogramCheck check = vtest::CheckStereogram(depth, Crop(run.ScreenShot(), left, top, upper.width, rows),
-                                                              upper.width);
+        const plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, upper.width, rows);
+        vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, upper.width);
         if (check.ok) return true;
         *failure = check.failure;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -94,7 +85,7 @@ TEST_F(X11DisplayModeTest, FpsShowsTheFrameRateInTheLowerLeftCorner) {
     std::string failure;
     EXPECT_TRUE(WaitForStereogram(run, desktop, 0, 0, kHeight - kBox, &failure)) << failure;
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const plat::RgbImage corner = Crop(run.ScreenShot(), 0, kHeight - kBox, 80, kBox);
+    const plat::RgbImage corner = vtest::Crop(run.ScreenShot(), 0, kHeight - kBox, 80, kBox);
     long white = 0, black = 0;
     for (const plat::Rgb& c : corner.pixels) {
         white += c == plat::Rgb{255, 255, 255};

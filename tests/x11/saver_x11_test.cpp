@@ -27,22 +27,12 @@ protected:
     }
 };
 
-// The part of the screen at (left, top) of the picture's size.
-plat::RgbImage Crop(const plat::RgbImage& screen, int left, int top, int width, int height) {
-    plat::RgbImage part{width, height, {}};
-    for (int y = top; y < top + height; ++y) {
-        auto row = screen.pixels.begin() + static_cast<long>(y) * screen.width;
-        part.pixels.insert(part.pixels.end(), row + left, row + left + width);
-    }
-    return part;
-}
-
 // Waits until the screen at (left, top) shows the stereogram of picture.
 // False, with the last check's complaint, if it never does.
 bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, std::string* failure) {
     const vtest::DepthLevels depth = vtest::LevelsOn256Colours(picture, false);
     for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
-        plat::RgbImage shown = Crop(run.ScreenShot(), left, top, picture.width, picture.height);
+        plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, picture.width, picture.height);
         vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, std::min(picture.width, 1280));
         if (check.ok) return true;
         *failure = check.failure;

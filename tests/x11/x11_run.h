@@ -17,6 +17,9 @@
 
 namespace vtest {
 
+// The width x height part of screen at (left, top).
+plat::RgbImage Crop(const plat::RgbImage& screen, int left, int top, int width, int height);
+
 class X11Run {
 public:
     X11Run(int width, int height);
