@@ -48,6 +48,14 @@ bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {
     return std::filesystem::exists(path);
 }
 
+bool WaitForChange(vtest::WaylandRun& run, const plat::RgbImage& before, std::chrono::milliseconds limit) {
+    for (auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+        if (run.Shot().pixels != before.pixels) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 TEST_F(WaylandSaverTest, ShowsTheStereogramOfTheDesktopAndACursorMoveEndsIt) {
     vtest::WaylandRun run(kWidth, kHeight);
     std::string failure;
@@ -79,8 +87,12 @@ TEST_F(WaylandSaverTest, AWrongPasswordIsRefusedTheRightOneClosesAndNoKeyBinding
     ASSERT_TRUE(WaitForFile(bound, std::chrono::seconds(5))) << "the test's key binding does not run at all";
     std::filesystem::remove(bound);
 
+    const plat::RgbImage stereogram = run.Shot();
     run.Cursor({"move", "10", "10"});
     ASSERT_TRUE(run.WaitForEvent("dialog DLG_ENTERPASSWORD"));
+    // The box is up once the screen shows it; the saver asked for the
+    // inhibitor before it drew the box, on the same connection.
+    ASSERT_TRUE(WaitForChange(run, stereogram, std::chrono::seconds(5))) << "the password box never showed";
     run.Key(kBoundKey);
     EXPECT_FALSE(WaitForFile(bound, std::chrono::milliseconds(500))) << "a key binding ran while the password was asked";
     run.Type("wrong");
