@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "depth_pictures.h"
+#include "image/image_io.h"
 #include "installed_tree.h"
 #include "run_program.h"
 #include "stereogram_check.h"
@@ -73,7 +74,7 @@ TEST_F(InstalledTest, TheSaverRunsFromAnotherDirectoryAndWritesItsPicture) {
     EXPECT_NE((r.out + r.err).find(elsewhere + "/velkora-screen.png"), std::string::npos) << r.out << r.err;
     plat::RgbImage shot;
     ASSERT_TRUE(plat::ReadImageFile(elsewhere + "/velkora-screen.png", &shot));
-    StereogramCheck check = CheckStereogram(LevelsOn256Colours(desktop, false), shot, 640);
+    StereogramCheck check = CheckStereogram(LevelsOf(desktop, LevelsOn256Colours()), shot, 640);
     EXPECT_TRUE(check.ok) << check.failure;
     EXPECT_TRUE(std::filesystem::is_directory(home + "/.config/velkora")) << "the settings' default place";
 }

@@ -139,10 +139,11 @@ TEST(BitmapModeTest, TimerRepaintRedrawsTheBitmapWithAFreshPattern) {
         }
         return screen;
     };
-    vtest::StereogramCheck check =
-        vtest::CheckStereogram(vtest::LevelsOn256Colours(pasted(vtest::SolidImage(320, 160, {0, 0, 0})), false), first, 320);
+    vtest::StereogramCheck check = vtest::CheckStereogram(
+        vtest::LevelsOf(pasted(vtest::SolidImage(320, 160, {0, 0, 0})), vtest::LevelsOn256Colours()), first, 320);
     EXPECT_TRUE(check.ok) << "first sweep: " << check.failure;
-    check = vtest::CheckStereogram(vtest::LevelsOn256Colours(pasted(first), false), second, 320);
+    plat::RgbImage secondDepth = pasted(first);
+    check = vtest::CheckStereogram(vtest::LevelsOf(secondDepth, vtest::BrightnessLevels(secondDepth)), second, 320);
     EXPECT_TRUE(check.ok) << "second sweep: " << check.failure;
 }
 

@@ -2,16 +2,14 @@
 // desktop band by band, one band per timer tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
-#include "image_result_check.h"
-#include "BITMPLIB.h"
 #include "depth_pictures.h"
-#include "gdi/system_palette.h"
-#include "image/bmp_write.h"
 #include "pictures.h"
 #include "saver_run.h"
 #include "stereogram_check.h"
+#include "tile_check.h"
 
 namespace {
 
@@ -40,11 +38,10 @@ TEST_P(SweepTest, ConvertsTheScreenBandByBandIntoTheDesktopsStereogram) {
     harness::RunResult result = run.Run({"/s"});
     ASSERT_EQ(result.status, 0) << result.err;
 
-    plat::RgbImage shown = vtest::AsShownOn256Colours(desktop);
     std::set<int> prefixes;
     int last = 0;
     for (int i = 0; i < shots; ++i) {
-        int rows = vtest::ConvertedRows(run.Shot("shot" + std::to_string(i)), shown, c.renderWidth);
+        int rows = vtest::ConvertedRows(run.Shot("shot" + std::to_string(i)), desktop, c.renderWidth);
         ASSERT_GE(rows, last) << "shot " << i;
         ASSERT_TRUE(rows == c.height || rows % c.bandRows == 0) << "shot " << i << ": " << rows << " rows";
         ASSERT_LE(rows - last, 2 * c.bandRows) << "more than one band in a tick at shot " << i;
@@ -58,13 +55,13 @@ TEST_P(SweepTest, ConvertsTheScreenBandByBandIntoTheDesktopsStereogram) {
 
     plat::RgbImage final = run.Shot("shot" + std::to_string(shots - 1));
     vtest::StereogramCheck check =
-        vtest::CheckStereogram(vtest::LevelsOn256Colours(desktop, false), final, c.renderWidth);
+        vtest::CheckStereogram(vtest::LevelsOf(desktop, vtest::LevelsOn256Colours()), final, c.renderWidth);
     EXPECT_TRUE(check.ok) << check.failure;
     EXPECT_GT(check.copiesChecked, long(c.height) * (c.renderWidth - 64) / 2);
     for (int y = 0; y < c.height && c.renderWidth < c.width; ++y) {
         for (int x = c.renderWidth; x < c.width; ++x) {
             size_t i = static_cast<size_t>(y) * c.width + x;
-            ASSERT_EQ(final.pixels[i], shown.pixels[i]) << "column " << x << " row " << y << " was rendered";
+            ASSERT_EQ(final.pixels[i], desktop.pixels[i]) << "column " << x << " row " << y << " was rendered";
         }
     }
 }
@@ -95,63 +92,49 @@ plat::RgbImage SweptScreen(int width, int height, int colours, const plat::RgbIm
 // A screen of fewer than 16 rows still finishes: a band is at least one row.
 TEST(SweepTest, ShortScreenFinishesItsSweep) {
     plat::RgbImage desktop = vtest::ReliefPicture(320, 16);
-    EXPECT_EQ(vtest::ConvertedRows(SweptScreen(320, 16, 256, desktop), vtest::AsShownOn256Colours(desktop), 320), 16);
+    EXPECT_EQ(vtest::ConvertedRows(SweptScreen(320, 16, 256, desktop), desktop, 320), 16);
 }
 
+// The 16 standard colours, in their order.
+const std::vector<plat::Rgb> kStandardColours = {
+    {0, 0, 0},       {128, 0, 0},     {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128},   {128, 128, 128}, {192, 192, 192}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
+
 // Displays without a 256-entry palette render through 4-bit rows: only the
-// 16 standard colours appear, and the levels are the colours' indices.
+// 16 standard colours appear, and the levels are the colours' places.
 TEST(SweepTest, SixteenAndTrueColourDisplaysTakeTheFourBitPath) {
     for (int colours : {16, 24}) {
         plat::RgbImage desktop = vtest::ReliefPicture(640, 128);
         plat::RgbImage shot = SweptScreen(640, 128, colours, desktop);
         for (const plat::Rgb& p : shot.pixels) {
-            ASSERT_EQ(plat::StandardColours()[plat::NearestStandardColour(p)], p) << colours << " colours";
+            ASSERT_NE(std::find(kStandardColours.begin(), kStandardColours.end(), p), kStandardColours.end())
+                << colours << " colours";
         }
-        vtest::StereogramCheck check = vtest::CheckStereogram(vtest::LevelsOn16Colours(desktop, false), shot, 640);
+        vtest::StereogramCheck check =
+            vtest::CheckStereogram(vtest::LevelsOf(desktop, vtest::LevelsOn16Colours()), shot, 640);
         EXPECT_TRUE(check.ok) << colours << " colours: " << check.failure;
+        // The 16-colour levels are not the brightness: the 256-colour table must not fit.
+        EXPECT_FALSE(vtest::CheckStereogram(vtest::LevelsOf(desktop, vtest::LevelsOn256Colours()), shot, 640).ok);
     }
-}
-
-// Which tile a run picks is the random source's; the test accepts any of the
-// seven and checks that the rows come from it the right way up.
-plat::RgbImage Tile(int number) {
-    plat::RgbImage tile;
-    std::string error;
-    std::string path = VELKORA_SOURCE_DIR "/resources/tiles/";
-    path += std::to_string(number);
-    path += ".bmp";
-    EXPECT_TRUE(vtest::Done(plat::ReadImageFile(path, &tile)));
-    return tile;
 }
 
 // On a black desktop (level 0 everywhere) each row is its pattern row
-// repeated: tile row y mod 64 on the 256-colour path, counted from the
-// bottom on the 4-bit path, since that path reads the tile as a DIB.
-bool ShowsTile(const plat::RgbImage& shot, const plat::RgbImage& tile, bool upsideDown, bool paletted) {
-    plat::SystemPalette& palette = plat::SystemPalette::Instance();
-    palette.Reset();
-    for (int y = 0; y < shot.height; ++y) {
-        int ty = upsideDown ? 63 - y % 64 : y % 64;
-        for (int x = 0; x < shot.width; ++x) {
-            plat::Rgb c = tile.pixels[static_cast<size_t>(ty) * 64 + x % 64];
-            plat::Rgb expected = paletted ? palette.At(palette.Nearest(c))
-                                          : plat::StandardColours()[plat::NearestStandardColour(c)];
-            if (!(shot.pixels[static_cast<size_t>(y) * shot.width + x] == expected)) return false;
-        }
-    }
-    return true;
-}
-
+// repeated: a tile the right way up on the 256-colour path, upside down on
+// the 4-bit path, since that path reads the tile as a bottom-up DIB. Which
+// tile a run picks is the random source's; any of the seven will do.
 TEST(SweepTest, PatternTileIsUpsideDownOnTheFourBitPath) {
     for (int colours : {256, 16}) {
         plat::RgbImage shot = SweptScreen(256, 128, colours, vtest::SolidImage(256, 128, {0, 0, 0}),
                                           "[Screen Saver.Stereogram]\nRandom=0\nPattern=1\nDefault=0\n");
-        bool paletted = colours == 256;
-        // The run seeds the random source with the virtual clock's first reading, 0.
-        stereo::srand(0);
-        plat::RgbImage tile = Tile(791 + stereo::random(7));
-        EXPECT_TRUE(ShowsTile(shot, tile, !paletted, paletted)) << colours << " colours";
-        EXPECT_FALSE(ShowsTile(shot, tile, paletted, paletted)) << colours << " colours";
+        const bool upsideDown = colours == 16;
+        long rightWay = 0, wrongWay = 0;
+        for (const plat::RgbImage& tile : vtest::PatternTiles()) {
+            rightWay += vtest::ShowsTile(shot, tile, upsideDown, colours);
+            wrongWay += vtest::ShowsTile(shot, tile, !upsideDown, colours);
+        }
+        EXPECT_EQ(rightWay, 1) << colours << " colours";
+        EXPECT_EQ(wrongWay, 0) << colours << " colours";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "depth_pictures.h"
 #include "saver_run.h"
+#include "tile_check.h"
 
 namespace vtest {
 namespace {
@@ -17,14 +18,6 @@ plat::RgbImage TopLeftTile(const plat::RgbImage& shot) {
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) part.pixels.push_back(shot.pixels[static_cast<size_t>(y) * shot.width + x]);
     return part;
-}
-
-plat::RgbImage TileAsShown(int number) {
-    plat::RgbImage tile;
-    std::string path = VELKORA_SOURCE_DIR;
-    path.append("/resources/tiles/").append(std::to_string(790 + number)).append(".bmp");
-    EXPECT_TRUE(plat::ReadImageFile(path, &tile)) << path;
-    return AsShownOn256Colours(tile);
 }
 
 plat::RgbImage SweepWithTile(const std::string& tileKey, const std::string& clockStart) {
@@ -44,10 +37,10 @@ plat::RgbImage SweepWithTile(const std::string& tileKey, const std::string& cloc
 
 TEST(TileChoice, TheTileNamedIsDrawnWhateverTheSeed) {
     for (int tile : {1, 4, 7}) {
-        const plat::RgbImage expected = TileAsShown(tile);
+        const plat::RgbImage& expected = PatternTiles()[static_cast<size_t>(tile - 1)];
         for (const char* clock : {"1", "31337"}) {
             std::string key = "Tile=";
-            EXPECT_TRUE(SweepWithTile(key.append(std::to_string(tile)), clock).pixels == expected.pixels)
+            EXPECT_TRUE(ShowsTile(SweepWithTile(key.append(std::to_string(tile)), clock), expected, false, 256))
                 << "tile " << tile << ", clock " << clock;
         }
     }

@@ -1,30 +1,29 @@
 // depth_pictures.cpp — desktop pictures for the saver's runs.
 #include "depth_pictures.h"
 
-#include "gdi/system_palette.h"
+#include <algorithm>
+
+#include "known_colours.h"
 
 namespace vtest {
 
 plat::RgbImage ReliefPicture(int width, int height) {
+    const std::vector<KnownColour>& known = KnownColours();
+    const int top = static_cast<int>(known.size()) - 1;
     plat::RgbImage image{width, height, std::vector<plat::Rgb>(static_cast<size_t>(width) * height)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            uint8_t v = static_cast<uint8_t>((x * 4 / width) * 60);                    // steps
-            if (y > height / 2) v = static_cast<uint8_t>(x * 255 / width);           // a slope
+            int shade = x * 4 / width;  // rising steps
+            if (y > height / 2) {       // a staircase up to the middle and down again
+                int fromEdge = std::min(x, width - 1 - x);
+                shade = std::min(top, fromEdge * 2 * (top + 1) / width);
+            }
             int dx = x - width / 2, dy = y - height / 3;
-            if (dx * dx + dy * dy < (height / 5) * (height / 5)) v = 255;           // a near disc
-            image.pixels[static_cast<size_t>(y) * width + x] = {v, v, v};
+            if (dx * dx + dy * dy < (height / 5) * (height / 5)) shade = top;  // a near disc
+            image.pixels[static_cast<size_t>(y) * width + x] = known[static_cast<size_t>(shade)].rgb;
         }
     }
     return image;
-}
-
-plat::RgbImage AsShownOn256Colours(const plat::RgbImage& picture) {
-    plat::SystemPalette& palette = plat::SystemPalette::Instance();
-    palette.Reset();
-    plat::RgbImage shown = picture;
-    for (plat::Rgb& c : shown.pixels) c = palette.At(palette.Nearest(c));
-    return shown;
 }
 
 int ConvertedRows(const plat::RgbImage& shot, const plat::RgbImage& desktop, int renderWidth) {

@@ -1,16 +1,13 @@
-// depth_pictures.h — desktop pictures with a clear relief for the saver's runs.
+// depth_pictures.h — desktop pictures with a clear relief for the saver's
+// runs, drawn only with the known colours (known_colours.h).
 #pragma once
 
-#include "image/image_io.h"
+#include "image/rgb_image.h"
 
 namespace vtest {
 
-// Steps, a slope and drops: grey bands, a bright disc and a ramp.
+// Steps, a staircase up and down, and a near disc.
 plat::RgbImage ReliefPicture(int width, int height);
-
-// The picture as the 256-colour screen shows it (each colour matched to the
-// initial system palette).
-plat::RgbImage AsShownOn256Colours(const plat::RgbImage& picture);
 
 // Rows [0, n) that differ from the desktop; the rest must equal it.
 int ConvertedRows(const plat::RgbImage& shot, const plat::RgbImage& desktop, int renderWidth);

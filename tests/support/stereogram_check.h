@@ -1,14 +1,15 @@
-// stereogram_check.h — verifies that a screen is the stereogram of a depth
-// picture, independently of the engine: it recomputes every pixel's depth
-// level and the generator's effective levels, then checks that each pixel the
-// rules copy equals the pixel (64 - level) to its left, and that rows 64
-// apart start from the same pattern row.
+// stereogram_check.h — whether a screen is the stereogram of a depth picture,
+// judged from what a user could check with a ruler: the depth levels come
+// from a table the test writes (known_colours.h), and the rule every row must
+// obey is stated once, in stereogram_check.cpp. Nothing of the product is
+// asked what to expect.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "image/image_io.h"
+#include "image/rgb_image.h"
+#include "known_colours.h"
 
 namespace vtest {
 
@@ -20,11 +21,16 @@ struct DepthLevels {
     int At(int x, int y) const { return level[static_cast<size_t>(y) * width + x]; }
 };
 
-// Levels of a picture shown on the 256-colour screen: each colour matched to
-// the initial system palette, level = (r + g + b) div 48 of the matched colour.
-DepthLevels LevelsOn256Colours(const plat::RgbImage& picture, bool reverse);
-// Levels on the 4-bit path: the index of the nearest of the 16 standard colours.
-DepthLevels LevelsOn16Colours(const plat::RgbImage& picture, bool reverse);
+// The level of every pixel of picture, looked up in table. A colour the table
+// does not hold is a fault of the test's picture: it throws, naming it.
+DepthLevels LevelsOf(const plat::RgbImage& picture, const LevelTable& table);
+// Every level turned round: 15 - level ("Reverse 3D").
+DepthLevels Reversed(DepthLevels depth);
+
+// A rectangle of the screen.
+struct ScreenArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
 
 struct StereogramCheck {
     bool ok = true;
@@ -33,7 +39,12 @@ struct StereogramCheck {
     long patternChecks = 0;
 };
 
-// Checks columns 0 .. renderWidth - 1 of every row of screen against depth.
+// Checks the area of screen against depth, which has the screen's size and
+// gives the level of each screen pixel. The area is taken as a screen of its
+// own: its rows start at its left edge, and its top row is the first row of
+// the pattern.
+StereogramCheck CheckStereogram(const DepthLevels& depth, const plat::RgbImage& screen, ScreenArea area);
+// Columns 0 .. renderWidth - 1 of the whole screen.
 StereogramCheck CheckStereogram(const DepthLevels& depth, const plat::RgbImage& screen, int renderWidth);
 
 }  // namespace vtest

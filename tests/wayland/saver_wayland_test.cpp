@@ -123,10 +123,10 @@ TEST_F(WaylandSaverTest, CoversEveryOutputWithItsPartOfTheScreen) {
     std::string failure;
     EXPECT_TRUE(run.WaitForStereogram(desktop, &failure, "HEADLESS-1")) << failure;
     const plat::RgbImage beside = run.Shot("HEADLESS-2");
-    if (vtest::CheckStereogram(vtest::LevelsOn256Colours(desktop, false), beside, kWidth).ok) {
+    if (vtest::CheckStereogram(vtest::LevelsOf(desktop, vtest::LevelsOn256Colours()), beside, kWidth).ok) {
         SUCCEED() << "the saver draws a stereogram on every monitor";
     } else {
-        EXPECT_EQ(beside.pixels, vtest::AsShownOn256Colours(desktop).pixels);
+        EXPECT_EQ(beside.pixels, desktop.pixels);  // its colours are shown as they are
         const std::string other = run.Sway().Dir() + "/other.png";
         ASSERT_TRUE(plat::WritePngFile(other, vtest::ReliefPicture(kWidth / 2, kHeight / 2)));
         ASSERT_TRUE(run.Sway().SetBackground(other));

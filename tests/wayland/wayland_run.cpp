@@ -65,7 +65,7 @@ harness::RunResult WaylandRun::Finish() { return program_ ? program_->Finish(kPr
 plat::RgbImage WaylandRun::Shot(const std::string& output) { return ReadPpm(sway_.Screenshot(output)); }
 
 bool WaylandRun::WaitForStereogram(const plat::RgbImage& picture, std::string* failure, const std::string& output) {
-    const DepthLevels depth = LevelsOn256Colours(picture, false);
+    const DepthLevels depth = LevelsOf(picture, LevelsOn256Colours());
     for (auto deadline = Clock::now() + kWaitLimit; Clock::now() < deadline;) {
         const plat::RgbImage shown = Shot(output);
         if (shown.width == picture.width && shown.height == picture.height) {

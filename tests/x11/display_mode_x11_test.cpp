@@ -25,7 +25,7 @@ protected:
 bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, int rows,
                        std::string* failure) {
     const plat::RgbImage upper = vtest::Crop(picture, 0, 0, picture.width, rows);
-    const vtest::DepthLevels depth = vtest::LevelsOn256Colours(upper, false);
+    const vtest::DepthLevels depth = vtest::LevelsOf(upper, vtest::LevelsOn256Colours());
     for (auto deadline = Clock::now() + std::chrono::seconds(10); Clock::now() < deadline;) {
         const plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, upper.width, rows);
         vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, upper.width);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "depth_pictures.h"
+#include "pictures.h"
 #include "scrambled_form.h"
 #include "stereogram_check.h"
 #include "x11_run.h"
@@ -30,7 +31,7 @@ protected:
 // Waits until the screen at (left, top) shows the stereogram of picture.
 // False, with the last check's complaint, if it never does.
 bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, std::string* failure) {
-    const vtest::DepthLevels depth = vtest::LevelsOn256Colours(picture, false);
+    const vtest::DepthLevels depth = vtest::LevelsOf(picture, vtest::LevelsOn256Colours());
     for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
         plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, picture.width, picture.height);
         vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, std::min(picture.width, 1280));

@@ -21,15 +21,6 @@ int LowestBit(unsigned long mask) {
 
 }  // namespace
 
-plat::RgbImage Crop(const plat::RgbImage& screen, int left, int top, int width, int height) {
-    plat::RgbImage part{width, height, {}};
-    for (int y = top; y < top + height; ++y) {
-        auto row = screen.pixels.begin() + static_cast<long>(y) * screen.width;
-        part.pixels.insert(part.pixels.end(), row + left, row + left + width);
-    }
-    return part;
-}
-
 X11Run::X11Run(int width, int height) : server_(width, height) {
     if (!server_.Started()) return;
     connection_ = XOpenDisplay(server_.Display().c_str());

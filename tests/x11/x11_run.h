@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "background_program.h"
+#include "pictures.h"  // Crop, for the screen shots
 #include "run_program.h"
 #include "saver_run.h"
 #include "xvfb_server.h"
 
 namespace vtest {
 
-// The width x height part of screen at (left, top).
-plat::RgbImage Crop(const plat::RgbImage& screen, int left, int top, int width, int height);
 
 class X11Run {
 public:

@@ -126,7 +126,7 @@ TEST_F(XScreenSaverDaemonTest, ActivateShowsTheStereogramOfTheDesktopAndDeactiva
     harness::RunResult activated = Command("-activate");
     ASSERT_EQ(activated.status, 0) << activated.err;
 
-    const vtest::DepthLevels depth = vtest::LevelsOn256Colours(desktop, false);
+    const vtest::DepthLevels depth = vtest::LevelsOf(desktop, vtest::LevelsOn256Colours());
     vtest::StereogramCheck check;
     for (auto deadline = Clock::now() + std::chrono::seconds(30); Clock::now() < deadline;) {
         check = vtest::CheckStereogram(depth, run_.ScreenShot(), kWidth);
@@ -161,7 +161,7 @@ TEST_F(XScreenSaverDaemonTest, WithoutGrabDesktopImagesTheDesktopIsNotTaken) {
         shown = run_.ScreenShot();
     }
     ASSERT_EQ(vtest::ConvertedRows(shown, desktop, kWidth), kHeight) << "the hack drew over the whole screen";
-    const vtest::StereogramCheck check = vtest::CheckStereogram(vtest::LevelsOn256Colours(desktop, false), shown, kWidth);
+    const vtest::StereogramCheck check = vtest::CheckStereogram(vtest::LevelsOf(desktop, vtest::LevelsOn256Colours()), shown, kWidth);
     EXPECT_FALSE(check.ok);
     EXPECT_EQ(CountRunning(hack_), 1);
 }
