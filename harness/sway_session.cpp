@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "xvfb_server.h"
+#include "machine.h"
 
 namespace harness {
 namespace {
@@ -36,12 +36,12 @@ std::string Config(int width, int height, const std::string& extra) {
 
 }  // namespace
 
-bool SwayInstalled() {
-    for (const char* tool : {"sway", "swaybg", "swaymsg", "grim", "wtype", "setpriv"}) {
-        if (FindProgram(tool).empty()) return false;
-    }
-    return true;
+const std::vector<std::string>& SwayPrograms() {
+    static const std::vector<std::string> programs = {"sway", "swaybg", "swaymsg", "grim", "wtype", "setpriv"};
+    return programs;
 }
+
+bool SwayInstalled() { return MissingPrograms(SwayPrograms()).empty(); }
 
 SwaySession::SwaySession(int width, int height, const std::string& extraConfig) {
     if (!SwayInstalled()) {

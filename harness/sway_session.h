@@ -17,7 +17,10 @@
 
 namespace harness {
 
-// Whether sway, swaybg, grim and wtype can be run here.
+// The programs a session runs: sway, swaybg, swaymsg, grim, wtype, setpriv.
+const std::vector<std::string>& SwayPrograms();
+
+// Whether they can all be run here.
 bool SwayInstalled();
 
 class SwaySession {

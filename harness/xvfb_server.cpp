@@ -10,10 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <vector>
+
+#include "machine.h"
 
 extern char** environ;
 
@@ -39,17 +38,6 @@ std::string ReadDisplayNumber(int fd) {
 }
 
 }  // namespace
-
-std::string FindProgram(const std::string& name) {
-    std::istringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        std::filesystem::path candidate = std::filesystem::path(dir.empty() ? "." : dir) / name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return "";
-}
-
-bool XvfbInstalled() { return !FindProgram("Xvfb").empty(); }
 
 XvfbServer::XvfbServer(int width, int height) {
     std::string program = FindProgram("Xvfb");

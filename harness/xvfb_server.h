@@ -8,12 +8,6 @@
 
 namespace harness {
 
-// The program of that name on PATH, or "" when there is none.
-std::string FindProgram(const std::string& name);
-
-// Whether Xvfb can be run here.
-bool XvfbInstalled();
-
 class XvfbServer {
 public:
     // A screen of width x height at 24 bits. Started() says whether it came up.

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 velkora_install "${velkora_packages[@]}" "${velkora_test_packages[@]}"
 
+# Here every test must run: one that lacks a program fails rather than skips.
+export VELKORA_REQUIRE_ALL=1
 jobs=$(nproc)
 tree_before=$(git status --porcelain --ignored=no 2>/dev/null || true)
 echo "== plain build"

@@ -10,7 +10,8 @@
 
 #include "installed_tree.h"
 #include "run_program.h"
-#include "xvfb_server.h"
+#include "machine.h"
+#include "needs.h"
 
 namespace vtest {
 namespace {
@@ -24,8 +25,7 @@ std::optional<harness::RunResult> Lint(const std::string& tool, const std::vecto
     return harness::RunProgram(path, args, {}, 60);
 }
 
-#define SKIP_WITHOUT(result, tool) \
-    if (!result) GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it)"
+#define SKIP_WITHOUT(result, tool) VTEST_NEEDS(result, std::string(tool) + " (scripts/setup.sh installs it)")
 
 struct ManPage {
     const char* program;

@@ -8,7 +8,11 @@ set -euo pipefail
 build=$1
 source=$2
 for tool in cpack lintian dpkg dpkg-deb dpkg-shlibdeps file; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
+  command -v "$tool" >/dev/null && continue
+  # Where every test must run (VELKORA_REQUIRE_ALL=1), a missing tool fails it.
+  [ "${VELKORA_REQUIRE_ALL:-}" = 1 ] && { echo "missing $tool (scripts/setup.sh installs it); every test must run here"; exit 1; }
+  echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
+  exit 77
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

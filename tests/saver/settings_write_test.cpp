@@ -4,6 +4,7 @@
 // dialog and the saver go on with what they read.
 #include <gtest/gtest.h>
 
+#include "needs.h"
 #include "restricted_run.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectoryLeavesTheFileAsItWas) {
     run.script = {"wait 300", "control 207", "control 1"};  // Reverse off, then OK
     bool possible = false;
     harness::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/c"}, &possible);
-    if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
+    VTEST_NEEDS(possible, "a way to take write permission away (root without setpriv)");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find(kUnguarded), std::string::npos) << result.err;
     EXPECT_EQ(run.ControlIniText(), StoredSettings());
@@ -48,7 +49,7 @@ TEST(SettingsWriteTest, SaverRunsInAReadOnlyWindowsDirectory) {
         run.script = {"wait 2000", "key A"};
         bool possible = false;
         harness::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/s"}, &possible);
-        if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
+        VTEST_NEEDS(possible, "a way to take write permission away (root without setpriv)");
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err.find(kUnguarded) == std::string::npos, earlierLock) << result.err;
         EXPECT_EQ(run.ControlIniText(), StoredSettings());

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "config_run.h"
+#include "needs.h"
 #include "wayland_run.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool FindOurWindow(const harness::SwaySession& sway, Placed* placed) {
 }
 
 TEST(WaylandConfigTest, TheDialogIsAWindowOfItsOwnAndClickingRandomAndOkWritesTheSettings) {
-    if (!harness::SwayInstalled()) GTEST_SKIP() << "headless sway, grim or wtype is not installed";
+    VTEST_NEEDS_PROGRAMS(harness::SwayPrograms());
     vtest::WaylandRun run(kWidth, kHeight);
     ASSERT_TRUE(run.Sway().Started()) << run.Sway().Failure();
     const plat::RgbImage desktop{kWidth, kHeight, std::vector<plat::Rgb>(kWidth * kHeight, plat::Rgb{0x30, 0x60, 0x90})};

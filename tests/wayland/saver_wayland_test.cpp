@@ -11,6 +11,7 @@
 #include "depth_pictures.h"
 #include "scrambled_form.h"
 #include "stereogram_check.h"
+#include "needs.h"
 #include "wayland_run.h"
 
 namespace {
@@ -27,7 +28,7 @@ const std::string kBindingConfig = std::string("bindsym ") + kBoundKey + " exec 
 class WaylandSaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!harness::SwayInstalled()) GTEST_SKIP() << "headless sway, grim or wtype is not installed";
+        VTEST_NEEDS_PROGRAMS(harness::SwayPrograms());
     }
 };
 

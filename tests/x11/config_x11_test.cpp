@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config_run.h"
+#include "needs.h"
 #include "x11_run.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr const char* kCaption = "^Velkora  v 1.01   Configuration$";
 class X11ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!harness::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        VTEST_NEEDS_PROGRAMS("Xvfb", "xdotool", "xwd");
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "depth_pictures.h"
 #include "stereogram_check.h"
+#include "needs.h"
 #include "x11_run.h"
 
 namespace {
@@ -17,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 class X11DisplayModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!harness::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        VTEST_NEEDS_PROGRAMS("Xvfb", "xdotool", "xwd");
     }
 };
 

@@ -12,6 +12,7 @@
 #include "pictures.h"
 #include "scrambled_form.h"
 #include "stereogram_check.h"
+#include "needs.h"
 #include "x11_run.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr auto kSweepTimeLimit = std::chrono::seconds(10);
 class X11SaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!harness::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        VTEST_NEEDS_PROGRAMS("Xvfb", "xdotool", "xwd");
     }
 };
 

@@ -14,6 +14,7 @@
 #include "pictures.h"  // Crop, for the screen shots
 #include "run_program.h"
 #include "saver_run.h"
+#include "machine.h"
 #include "xvfb_server.h"
 
 namespace vtest {

@@ -16,6 +16,7 @@
 #include "depth_pictures.h"
 #include "installed_tree.h"
 #include "stereogram_check.h"
+#include "needs.h"
 #include "x11_run.h"
 
 namespace {
@@ -60,8 +61,7 @@ int CountRunning(const std::string& program) {
 class XScreenSaverDaemonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!harness::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-        if (harness::FindProgram("xscreensaver").empty()) GTEST_SKIP() << "XScreenSaver is not installed";
+        VTEST_NEEDS_PROGRAMS("Xvfb", "xdotool", "xwd", "xscreensaver");
         ASSERT_TRUE(tree_.Ok()) << tree_.Log();
         ASSERT_TRUE(run_.Ready());
         display_ = run_.Files().env.at("DISPLAY");
