@@ -119,7 +119,7 @@ void ClickButton(HWND button) {
     if (kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE) {
         UINT next = kind == BS_AUTO3STATE ? (s->check + 1) % 3 : (s->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
         SetCheck(button, *s, next);
-        LogCheck(button, next);
+        LogCheck(button, s->check);
     }
     HWND parent = GetWindowPtr(button)->parent;
     if (parent) SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(button)), MAKELONG(button, BN_CLICKED));
@@ -160,7 +160,7 @@ LRESULT ButtonProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
             return s->check;
         case BM_SETCHECK:
             SetCheck(hwnd, *s, wParam);
-            LogCheck(hwnd, wParam);
+            LogCheck(hwnd, s->check);  // what the box kept: a two-state box takes 2 or 3 as 1
             return 0;
         case BM_GETSTATE:
             return s->check | (s->pushed ? kPushedState : 0) | (s->focused ? kFocusState : 0);

@@ -48,7 +48,7 @@ T* ControlState(HWND hwnd, const char* className) {
 }
 
 // Event-log lines of controls, for scripted runs: "check <id> <state>" as a
-// box's check state is set (the value asked for) or changed by a click, and
+// box's check state is set or changed by a click (the state the box kept), and
 // "enable <id> <0|1>" as a control is enabled or disabled.
 void LogCheck(HWND control, UINT state);
 void LogEnabled(HWND control, bool enabled);

@@ -71,10 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"AspectOffLeavesYesOn", "", {216, 216}, {{"Magnify", "1"}}, {{209, 1}, {216, 0}}},
         CommandCase{"YesOnAloneLeavesAspectOff", "", {209}, {{"Magnify", "1"}}, {{209, 1}, {216, 0}}},
         CommandCase{"PasswordProtectedSwitchesOn", "", {202}, {{"PWProtected", "1"}}, {{202, 1}}},
+        // A two-state box shows 2 and 3 as checked.
         CommandCase{"PasswordProtectedFlipsOnlyTheLowBit", "PWProtected=2\n", {202}, {{"PWProtected", "3"}},
-                    {{202, 3}}},
+                    {{202, 1}}},
         CommandCase{"PasswordProtectedTwiceIsBackToTwo", "PWProtected=2\n", {202, 202}, {{"PWProtected", "2"}},
-                    {{202, 2}}}),
+                    {{202, 1}}}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 // "&Set Password..." is usable only while the password box is on.

@@ -30,8 +30,9 @@ BOOL SettingProc(HWND dlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     return vtest::RecordingProc(dlg, uMsg, wParam, lParam);
 }
 
-// Opening and closing, check states as set and as clicked, enabling, and
-// message boxes with caption and text.
+// Opening and closing, check states as set and as clicked (the state the box
+// kept: a two-state box set to 3 shows checked), enabling, and message boxes
+// with caption and text.
 TEST(DialogEventsTest, DialogsBoxesChecksAndEnablingAreLogged) {
     std::string path = std::string(VELKORA_SHOT_DIR) + "/events.log";
     std::filesystem::create_directories(VELKORA_SHOT_DIR);
@@ -40,7 +41,7 @@ TEST(DialogEventsTest, DialogsBoxesChecksAndEnablingAreLogged) {
                  path);
     EXPECT_EQ(DialogBox(0, "DLG_SCRNSAVECONFIGURE", 0, SettingProc), IDCANCEL);
     EXPECT_EQ(LoggedLines(path),
-              (std::vector<std::string>{"dialog DLG_SCRNSAVECONFIGURE", "check 202 3", "enable 201 0", "check 203 1",
+              (std::vector<std::string>{"dialog DLG_SCRNSAVECONFIGURE", "check 202 1", "enable 201 0", "check 203 1",
                                         "messagebox Help: Help is not here.", "dialog DLG_SCRNSAVECONFIGURE closed 2"}));
 }
 
