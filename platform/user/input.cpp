@@ -175,6 +175,11 @@ void PollInputEvents() {
     RouteAll(events);
 }
 
+void MouseOverNewWindow() {
+    const POINT at = TheDevice().CursorPos();
+    RouteMouse(InputEvent{.type = InputEvent::Type::MouseMove, .x = at.x, .y = at.y});
+}
+
 void WaitForInputEvents(std::optional<uint32_t> deadline) {
     std::vector<InputEvent> events;
     TheDevice().WaitForInput(deadline.has_value(), deadline.value_or(0), events);

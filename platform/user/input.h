@@ -13,4 +13,9 @@ void PollInputEvents();
 // Waits for input, until deadline when one is given.
 void WaitForInputEvents(std::optional<uint32_t> deadline);
 
+// A window came up under the mouse: the window there now gets a WM_MOUSEMOVE
+// where the mouse stands, as Windows sends one when the window under the
+// mouse changes. A screen saver hides the pointer on that first one.
+void MouseOverNewWindow();
+
 }  // namespace plat

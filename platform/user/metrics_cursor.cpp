@@ -1,5 +1,6 @@
 // metrics_cursor.cpp — the mouse cursor, system metrics and MessageBeep.
 #include "device/device.h"
+#include "kernel/event_log.h"
 #include "kernel/handle_table.h"
 #include "win16/user.h"
 
@@ -18,6 +19,7 @@ constexpr int16_t kDialogFrame = 4;
 struct CursorState {
     HCURSOR cursor = kArrowCursor;
     int16_t showCount = 0;  // ShowCursor's display count: shown while >= 0
+    bool shown = true;      // what the device was last told
 };
 
 CursorState& State() {
@@ -25,7 +27,14 @@ CursorState& State() {
     return state;
 }
 
-void ApplyCursorVisibility() { TheDevice().SetCursorVisible(State().cursor != 0 && State().showCount >= 0); }
+// Scripted runs read in the event log when the pointer went and came back.
+void ApplyCursorVisibility() {
+    const bool shown = State().cursor != 0 && State().showCount >= 0;
+    TheDevice().SetCursorVisible(shown);
+    if (shown == State().shown) return;
+    State().shown = shown;
+    LogEvent(shown ? "cursor shown" : "cursor hidden");
+}
 
 }  // namespace
 }  // namespace plat

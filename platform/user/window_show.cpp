@@ -4,9 +4,11 @@
 
 #include "device/device.h"
 #include "gdi/gdi_internal.h"
+#include "user/input.h"
 #include "user/update_region.h"
 #include "user/window_manager.h"
 #include "user/window_tree.h"
+#include "win16/gdi.h"
 #include "win16/kernel.h"
 #include "win16/user.h"
 
@@ -58,8 +60,10 @@ void RevealWindow(HWND hwnd) {
     SetStyleBit(*w, WS_VISIBLE, true);
     if (IsTopLevel(*w)) {
         if (w->owner) KeepScreenUnder(*w);
+        const bool underMouse = PtInRect(&w->rect, TheDevice().CursorPos());
         ReportWindowShown(hwnd);
         PaintNonClient(hwnd, hwnd == GetActiveWindow());
+        if (underMouse) MouseOverNewWindow();
     }
     InvalidateWholeClient(hwnd, true);
 }

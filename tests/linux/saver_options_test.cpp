@@ -150,7 +150,7 @@ TEST(DisplayModeOptions, RunTheSaverHeadlessToo) {
         run.script = {"wait 2000", "move 3 3"};
         harness::RunResult r = run.Run(args);
         EXPECT_EQ(r.status, 0) << args.front() << ": " << r.err;
-        EXPECT_TRUE(run.Events().empty()) << args.front() << ": no dialog";
+        EXPECT_EQ(run.Events(), std::vector<std::string>{"cursor hidden"}) << args.front() << ": no dialog";
     }
 }
 
@@ -164,7 +164,7 @@ TEST(DisplayModeOptions, ABitmapPathIsTakenFromTheCurrentDirectory) {
     harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora"),
                                                {"--source=bitmap", "--bitmap", "square.bmp"}, env, 60, relative.run.dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(relative.run.Events().empty()) << "no message box: the file was found";
+    EXPECT_EQ(relative.run.Events(), std::vector<std::string>{"cursor hidden"}) << "no message box: the file was found";
 }
 
 }  // namespace

@@ -127,7 +127,10 @@ TEST(XScreenSaverSettingsPage, EveryOptionItCanGiveIsTakenByTheHack) {
         harness::RunResult r = hack.Run(args);
         EXPECT_EQ(r.status, 0) << choice << ": " << r.err;
     }
-    EXPECT_TRUE(hack.Events().empty()) << "neither a dialog nor a message box: " << hack.Events().front();
+    for (const std::string& e : hack.Events()) {
+        EXPECT_TRUE(e.rfind("dialog ", 0) != 0 && e.rfind("messagebox ", 0) != 0)
+            << "neither a dialog nor a message box: " << e;
+    }
 }
 
 }  // namespace

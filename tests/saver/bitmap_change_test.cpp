@@ -49,7 +49,7 @@ TEST_P(BitmapChangeTest, TheRepaintSaysSoOnceAndTheRunEnds) {
     harness::RunResult result = run.Run({"/s"});
     changer.join();
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(run.Events(), std::vector<std::string>{std::string("messagebox Problem!: ") + c.message});
+    EXPECT_EQ(run.Events(), (std::vector<std::string>{"cursor hidden", std::string("messagebox Problem!: ") + c.message}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, BitmapChangeTest,

@@ -51,7 +51,8 @@ TEST_P(ControlIniShapeTest, TheGateAsksForTheStoredPassword) {
     run.script = {"wait 500", "key A", "wait 200", "type secret", "key Enter"};
     harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(run.Events(), (std::vector<std::string>{"dialog DLG_ENTERPASSWORD", "dialog DLG_ENTERPASSWORD closed 1"}));
+    EXPECT_EQ(run.Events(), (std::vector<std::string>{"cursor hidden", "dialog DLG_ENTERPASSWORD",
+                                                         "dialog DLG_ENTERPASSWORD closed 1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "image/bmp_write.h"
 #include "pictures.h"
 #include "saver_run.h"
+#include "scrambled_form.h"
 
 namespace {
 
@@ -80,6 +81,29 @@ TEST(DismissalTest, SecondInstanceEndsAtOnce) {
         harness::RunResult alone = run.Run({tail});
         EXPECT_EQ(alone.status, 0) << tail << ": " << alone.err;
     }
+}
+
+// The pointer goes as soon as the saver is up, before any input: in a
+// protected run it is gone before the key that brings up the password dialog
+// (a key does not hide it). The configuration dialog leaves it alone.
+TEST(PointerTest, IsHiddenWhileTheSaverRuns) {
+    vtest::SaverRun run;
+    run.Screen(640, 480, 256);
+    run.ControlIni("[Screen Saver.Stereogram]\nPWProtected=1\n[ScreenSaver]\nPassword=" + vtest::ScrambledForm("x") +
+                   "\n");
+    run.script = {"wait 2000", "key A", "wait 200", "type x", "key Enter"};
+    harness::RunResult saver = run.Run({"/s"});
+    EXPECT_EQ(saver.status, 0) << saver.err;
+    std::vector<std::string> events = run.Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "cursor hidden");
+    EXPECT_EQ(events.at(1), "dialog DLG_ENTERPASSWORD");
+
+    vtest::SaverRun config;
+    config.script = {"wait 300", "control 2"};
+    harness::RunResult dialog = config.Run({"/c"});
+    EXPECT_EQ(dialog.status, 0) << dialog.err;
+    for (const std::string& e : config.Events()) EXPECT_NE(e, "cursor hidden");
 }
 
 }  // namespace

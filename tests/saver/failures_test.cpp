@@ -2,7 +2,6 @@
 // captioned "Problem!", and after it the run ends with 0.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -43,8 +42,7 @@ TEST_P(BadBitmapTest, IsRefusedWithOneMessage) {
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> events = run.Events();
     std::string expected = std::string("messagebox Problem!: ") + GetParam().message;
-    EXPECT_EQ(std::count(events.begin(), events.end(), expected), 1) << testing::PrintToString(events);
-    EXPECT_EQ(events.size(), 1u) << testing::PrintToString(events);
+    EXPECT_EQ(events, (std::vector<std::string>{"cursor hidden", expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +70,7 @@ TEST(BitmapFailureTest, MissingFileCannotBeOpened) {
         run.script = {"wait 500", "key Enter", "wait 500"};
         harness::RunResult result = run.Run({"/s"});
         EXPECT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(run.Events(), std::vector<std::string>{"messagebox Problem!: Cannot Open Bitmap"}) << name;
+        EXPECT_EQ(run.Events(), (std::vector<std::string>{"cursor hidden", "messagebox Problem!: Cannot Open Bitmap"})) << name;
     }
 }
 
@@ -86,7 +84,7 @@ TEST(BitmapFailureTest, SmallTrueColourPictureIsDrawn) {
     run.script = {"wait 500", "key A"};
     harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(run.Events().empty()) << testing::PrintToString(run.Events());
+    EXPECT_EQ(run.Events(), std::vector<std::string>{"cursor hidden"});  // and no message
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ TEST(BitmapFailureTest, MissingTileSaysFailedAndTheSweepGoesOn) {
     run.script.push_back("key A");
     harness::RunResult result = run.Run({"/s"}, "velkora-notiles");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(run.Events(), std::vector<std::string>{"messagebox : failed"});
+    EXPECT_EQ(run.Events(), (std::vector<std::string>{"cursor hidden", "messagebox : failed"}));
     // The matrix was never filled (all 0): every dot copies colour 0 across the sweep.
     plat::RgbImage shot = run.Shot("swept");
     EXPECT_NE(shot.pixels, desktop.pixels);

@@ -69,7 +69,7 @@ TEST_P(InputFloodTest, ClosesTheSaverOnTheFirstEvent) {
     run.script.push_back("wait 1000");
     Timed t = RunTimed(run);
     EXPECT_EQ(t.result.status, 0) << t.result.err;
-    EXPECT_TRUE(run.Events().empty()) << testing::PrintToString(run.Events());
+    EXPECT_EQ(run.Events(), std::vector<std::string>{"cursor hidden"});  // and no dialog
     EXPECT_TRUE(vtest::IsCleanReport(vtest::HandleReport(t.result.err))) << t.result.err;
     EXPECT_LT(t.seconds, 30.0);
     RecordProperty("seconds", std::to_string(t.seconds));
@@ -91,7 +91,7 @@ TEST(PasswordFloodTest, TheFloodAsksOnce) {
                                          "type secret", "key Enter"});
     Timed t = RunTimed(run);
     EXPECT_EQ(t.result.status, 0) << t.result.err;
-    EXPECT_EQ(run.Events(), (std::vector<std::string>{"dialog DLG_ENTERPASSWORD", "dialog DLG_ENTERPASSWORD closed 0",
+    EXPECT_EQ(run.Events(), (std::vector<std::string>{"cursor hidden", "dialog DLG_ENTERPASSWORD", "dialog DLG_ENTERPASSWORD closed 0",
                                                       "dialog DLG_ENTERPASSWORD", "dialog DLG_ENTERPASSWORD closed 1"}));
     EXPECT_TRUE(vtest::IsCleanReport(vtest::HandleReport(t.result.err))) << t.result.err;
     EXPECT_LT(t.seconds, 30.0);

@@ -35,10 +35,14 @@ TEST(MessageLoop, CreatesActivatesPaintsAndEndsOnAMouseMoveWithItsCode) {
     EXPECT_NE(log[activate].text.substr(0, 13), "WM_ACTIVATE 0") << "the new window must become active";
     EXPECT_LT(IndexOf(log, "idle"), log.size());
 
+    // The window comes up under the mouse, in the middle of the screen, and
+    // hears of it; then the mouse moves.
     std::vector<AppLogLine> moves = Lines(log, "WM_MOUSEMOVE");
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].tick, 300u);
-    EXPECT_EQ(moves[0].text, "WM_MOUSEMOVE 0 0x000A000A");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].tick, 0u);
+    EXPECT_EQ(moves[0].text, "WM_MOUSEMOVE 0 0x00180020");
+    EXPECT_EQ(moves[1].tick, 300u);
+    EXPECT_EQ(moves[1].text, "WM_MOUSEMOVE 0 0x000A000A");
     EXPECT_LT(IndexOf(log, "WM_MOUSEMOVE"), IndexOf(log, "WM_DESTROY"));
 }
 

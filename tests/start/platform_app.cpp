@@ -7,7 +7,8 @@
 //
 // Its loop is the saver's: after each message, idle work when nothing waits
 // for its window. A 1 ms timer keeps the queue busy; the second timer message
-// invalidates the window. A mouse move ends it with code 7, Escape with 8.
+// invalidates the window. A mouse move away from where the mouse stood when
+// the window came up ends it with code 7, Escape with 8.
 // With the command line "hold FILE" it waits (in real time) until FILE exists
 // before it opens its window, so that a test can start a second instance
 // beside it; a second instance logs its start and returns 1.
@@ -22,6 +23,7 @@ static FILE* fpLog;
 static HBRUSH hbrPaint;
 static int16_t nTimerMessages;
 static int16_t nExitCode;
+static POINT ptStart;
 static char szClassName[] = "PlatformApp";
 
 // Real seconds a held first instance waits at most for its release.
@@ -98,6 +100,7 @@ static LRESULT AppWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     LogMessage(message, wParam, lParam);
     switch (message) {
         case WM_CREATE:
+            GetCursorPos(&ptStart);
             LogDeviceCaps(hwnd);
             hbrPaint = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
             SetTimer(hwnd, 1, 1, NULL);
@@ -109,7 +112,7 @@ static LRESULT AppWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (++nTimerMessages == 2) InvalidateRect(hwnd, NULL, FALSE);
             return 0;
         case WM_MOUSEMOVE:
-            EndWith(hwnd, 7);
+            if (LOWORD(lParam) != ptStart.x || HIWORD(lParam) != ptStart.y) EndWith(hwnd, 7);
             return 0;
         case WM_KEYDOWN:
             if (wParam == VK_ESCAPE) EndWith(hwnd, 8);

@@ -34,7 +34,7 @@ TEST(ScriptRun, MissingControlStopsTheRunNamingTheLine) {
     harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "velkora: script line 2: the active dialog has no control 5\n");
-    EXPECT_TRUE(Lines(run.Log(), "WM_MOUSEMOVE").empty());
+    for (const AppLogLine& move : Lines(run.Log(), "WM_MOUSEMOVE")) EXPECT_NE(move.text, "WM_MOUSEMOVE 0 0x00010001");
 }
 
 TEST(ScriptRun, UnwritableScreenshotStopsTheRunNamingTheLine) {

@@ -36,7 +36,7 @@ TEST_P(DefaultScript, WritesTheScreenSaysWhereAndEndsAsTheModeExpects) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().tick, c.endTick);
     if (c.status == 7) {
-        EXPECT_EQ(Lines(log, "WM_MOUSEMOVE").at(0).text, "WM_MOUSEMOVE 0 0x00180021");
+        EXPECT_EQ(Lines(log, "WM_MOUSEMOVE").back().text, "WM_MOUSEMOVE 0 0x00180021");
     }
 }
 
@@ -100,7 +100,7 @@ TEST(Start, ScriptCanBeGivenInline) {
     run.env["VELKORA_SCRIPT"] = "wait 20;move 2 2";
     harness::RunResult r = harness::RunProgram(harness::ProgramPath("platform-app"), {}, run.env);
     EXPECT_EQ(r.status, 7) << r.err;
-    EXPECT_EQ(Lines(run.Log(), "WM_MOUSEMOVE").at(0).tick, 20u);
+    EXPECT_EQ(Lines(run.Log(), "WM_MOUSEMOVE").back().tick, 20u);
 }
 
 TEST(Start, CommandTailIsTheArgumentsJoinedByBlanks) {

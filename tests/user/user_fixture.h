@@ -38,7 +38,7 @@ public:
     void At(uint32_t at, plat::InputEvent e) { script.push_back({at, e}); }
 
     uint32_t now = 1000;
-    POINT cursor{0, 0};
+    POINT cursor{-1, -1};  // off every window: a window shown under the mouse hears of it
     bool cursorVisible = true;
     std::vector<plat::TopLevelWindow> shown;
     std::vector<HWND> gone;

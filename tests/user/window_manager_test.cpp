@@ -156,6 +156,24 @@ TEST_F(Manager, SetCursorNullHidesTheCursorAndShowCursorCounts) {
     EXPECT_EQ(pt.y, 4);
 }
 
+// A window that comes up under the mouse hears where the mouse is, as after
+// a move (a screen saver hides the pointer then); one that comes up
+// elsewhere hears nothing.
+TEST_F(Manager, AWindowShownUnderTheMouseGetsAMouseMoveThere) {
+    Device().cursor = POINT{10, 20};
+    HWND beside = TopLevel(WS_POPUP | WS_VISIBLE, RECT{30, 0, 60, 10});
+    HWND under = TopLevel(WS_POPUP | WS_VISIBLE, RECT{5, 5, 40, 40});
+    DispatchPending();
+    std::vector<Logged> moves;
+    for (const Logged& m : Take()) {
+        if (m.message == WM_MOUSEMOVE) moves.push_back(m);
+    }
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].hwnd, under);
+    EXPECT_NE(moves[0].hwnd, beside);
+    EXPECT_EQ(moves[0].lParam, MAKELPARAM(5, 15));  // client coordinates
+}
+
 TEST_F(Manager, SystemMetrics) {
     struct Case {
         int16_t index, value;
