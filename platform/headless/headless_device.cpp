@@ -73,6 +73,11 @@ void HeadlessDevice::WaitForInput(bool hasDeadline, uint32_t deadline, std::vect
 
 void HeadlessDevice::PollInput(std::vector<InputEvent>& events) { RunDueCommands(events); }
 
+std::optional<std::pair<int, int>> HeadlessDevice::UnrunLines() const {
+    if (next_ == script_.size()) return std::nullopt;
+    return std::make_pair(script_[next_].line, script_.back().line);
+}
+
 uint64_t HeadlessDevice::NextScriptStop() const { return next_ < script_.size() ? nextDue_ : mustEndBy_; }
 
 void HeadlessDevice::RunDueCommands(std::vector<InputEvent>& events) {

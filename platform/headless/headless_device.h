@@ -10,6 +10,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "device/device.h"
@@ -57,6 +59,10 @@ public:
     POINT CursorPos() override { return cursor_; }
     void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
     bool CursorVisible() const { return cursorVisible_; }
+
+    // The first and last line of the script's commands that never ran (the
+    // program ended before them); nullopt when every command ran.
+    std::optional<std::pair<int, int>> UnrunLines() const;
 
     void WindowShown(const TopLevelWindow&) override {}
     void WindowDestroyed(HWND) override {}

@@ -29,6 +29,13 @@
 namespace plat {
 namespace {
 
+// Whether the headless run's script was given (not the default one, whose
+// lines the user never saw).
+bool gScriptGiven = false;
+
+// A program that ended before commands of its script, having said it did fine.
+constexpr int kUnrunScriptStatus = 4;
+
 int Refuse(int status, const std::string& message) {
     std::fprintf(stderr, "velkora: %s\n", message.c_str());
     return status;
@@ -105,6 +112,7 @@ std::unique_ptr<Device> OpenHeadless(const StartSettings& settings, const std::s
     config.format = settings.format;
     config.clockStart = start.clockStart;
     config.findControl = FindControlCentre;
+    gScriptGiven = start.script.has_value();
     if (!start.script) {
         config.script = DefaultScript(IsSaverCommandLine(commandTail), start.screenshotPath, start.width, start.height);
     } else if (!ParseScript(*start.script, start.width, start.height, &config.script, error)) {
@@ -148,6 +156,19 @@ const char* NameOf(Backend backend) {
     return "headless";
 }
 
+// Says which lines of the given script never ran; the status to end with.
+int ReportUnrunScript(int programStatus) {
+    const auto* headless = dynamic_cast<const HeadlessDevice*>(&TheDevice());
+    if (!gScriptGiven || !headless) return programStatus;
+    const std::optional<std::pair<int, int>> unrun = headless->UnrunLines();
+    if (!unrun) return programStatus;
+    const auto [first, last] = *unrun;
+    std::string lines = first == last ? "line " + std::to_string(first)
+                                      : "lines " + std::to_string(first) + " to " + std::to_string(last);
+    std::fprintf(stderr, "velkora: the program ended before script %s\n", lines.c_str());
+    return programStatus == 0 ? kUnrunScriptStatus : programStatus;
+}
+
 }  // namespace
 
 int StartPlatform(const StartSettings& settings, const std::string& commandTail) {
@@ -166,9 +187,11 @@ int StartPlatform(const StartSettings& settings, const std::string& commandTail)
     return -1;
 }
 
-void FinishPlatform() {
+int FinishPlatform(int programStatus) {
+    const int status = ReportUnrunScript(programStatus);
     ReportLiveHandlesIfAsked();
     SetDevice(nullptr);
+    return status;
 }
 
 }  // namespace plat

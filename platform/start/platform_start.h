@@ -17,6 +17,9 @@ namespace plat {
 int StartPlatform(const StartSettings& settings, const std::string& commandTail);
 
 // Prints the live-handle report when asked for, and closes the back end.
-void FinishPlatform();
+// Returns the status to end the run with: programStatus, but 4 in place of 0
+// when the program ended before commands of the script it was given (which
+// a line on standard error names), so that a run cannot pass by ending early.
+int FinishPlatform(int programStatus);
 
 }  // namespace plat

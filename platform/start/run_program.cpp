@@ -38,16 +38,12 @@ int RunProgram(const Program& program, const std::string& commandTail, const Sta
     if (status >= 0) return status;
 
     HINSTANCE hInstance = 0, hPrevInstance = 0;
-    if (!StartInstance(&hInstance, &hPrevInstance)) {  // it has said why
-        FinishPlatform();
-        return 1;
-    }
+    if (!StartInstance(&hInstance, &hPrevInstance)) return FinishPlatform(1);  // it has said why
     // WinMain may write into its command line, as a Windows program may.
     std::vector<char> cmdLine(commandTail.begin(), commandTail.end());
     cmdLine.push_back('\0');
     int16_t result = program.winMain(hInstance, hPrevInstance, cmdLine.data(), SW_SHOWNORMAL);
-    FinishPlatform();
-    return static_cast<uint8_t>(result);
+    return FinishPlatform(static_cast<uint8_t>(result));
 }
 
 bool ReadProcessStartSettings(StartSettings* settings) {

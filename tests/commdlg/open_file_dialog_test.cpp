@@ -200,7 +200,11 @@ TEST(OpenFileDialogTest, PathLongerThanTheBufferIsRefusedNeverCut) {
         OpenRun r;
         std::string path = FileWithPathLength(r, length);
         ASSERT_EQ(path.size(), length);
-        std::string out = r.Open({"type " + path, "key Enter", "wait 200", "key Enter", "wait 200", "key Escape"});
+        // A path that fits is chosen by Enter; one too long brings a message,
+        // which Enter closes, and Escape then cancels the dialog.
+        std::vector<std::string> script = {"type " + path, "key Enter"};
+        if (length >= 200) script.insert(script.end(), {"wait 200", "key Enter", "wait 200", "key Escape"});
+        std::string out = r.Open(script);
         if (length < 200) {
             EXPECT_EQ(out, "open 1 " + path);
         } else {

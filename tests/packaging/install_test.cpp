@@ -81,7 +81,8 @@ TEST_F(InstalledTest, TheSaverRunsFromAnotherDirectoryAndWritesItsPicture) {
 
 TEST_F(InstalledTest, TheHelpDocumentOpensFromTheConfigurationDialog) {
     auto env = UserEnv();
-    env["VELKORA_SCRIPT"] = "wait 500; control 214; wait 500; key Escape; wait 200; key Escape";
+    // The viewer opens beside the dialog, which stays active: Escape ends it.
+    env["VELKORA_SCRIPT"] = "wait 500; control 214; wait 500; key Escape";
     harness::RunResult r = harness::RunProgram(tree.Path("bin/velkora"), {}, env, 60, elsewhere);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string log = harness::ReadFile(home + "/events.log");

@@ -34,7 +34,7 @@ TEST_P(BitmapChangeTest, TheRepaintSaysSoOnceAndTheRunEnds) {
     run.Screenshot("drawn");  // the first paint has read the file
     // Real time for the test to change the file; then past the 5001st tick of
     // 55 ms, the repaint, and the answer to its message.
-    run.script.insert(run.script.end(), {"sleep 1500", "wait 280000", "key Enter", "wait 500"});
+    run.script.insert(run.script.end(), {"sleep 1500", "wait 280000", "key Enter"});
 
     std::thread changer([&] {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -106,4 +106,16 @@ TEST(PointerTest, IsHiddenWhileTheSaverRuns) {
     for (const std::string& e : config.Events()) EXPECT_NE(e, "cursor hidden");
 }
 
+// A script that goes on after the saver has ended cannot pass for one that
+// ran: the run says which lines never ran and ends with 4.
+TEST(DismissalTest, ScriptLinesAfterTheEndMakeTheRunFail) {
+    vtest::SaverRun run;
+    run.Screen(320, 200, 256);
+    run.script = {"wait 500", "key A", "wait 100"};
+    run.Screenshot("never");
+    harness::RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.err, "velkora: the program ended before script lines 3 to 4\n");
+}
+
 }  // namespace

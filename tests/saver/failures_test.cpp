@@ -37,7 +37,7 @@ TEST_P(BadBitmapTest, IsRefusedWithOneMessage) {
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + run.Path("picture.bmp") + "\n");
     run.script = {"wait 500"};
     run.Screenshot("message");
-    run.script.insert(run.script.end(), {"key Enter", "wait 500"});
+    run.script.insert(run.script.end(), {"key Enter"});
     harness::RunResult result = run.Run({"/s"});
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> events = run.Events();
@@ -67,7 +67,7 @@ TEST(BitmapFailureTest, MissingFileCannotBeOpened) {
         vtest::SaverRun run;
         run.Screen(320, 200, 256);
         run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + name + "\n");
-        run.script = {"wait 500", "key Enter", "wait 500"};
+        run.script = {"wait 500", "key Enter"};
         harness::RunResult result = run.Run({"/s"});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(run.Events(), (std::vector<std::string>{"cursor hidden", "messagebox Problem!: Cannot Open Bitmap"})) << name;

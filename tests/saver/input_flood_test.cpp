@@ -58,6 +58,7 @@ vtest::SaverRun FloodRun(const std::string& ini) {
 struct FloodCase {
     const char* name;
     std::vector<std::string> (*flood)();
+    const char* unrun;  // what the run says of the flood left unread: "" all was read
 };
 
 class InputFloodTest : public testing::TestWithParam<FloodCase> {};
@@ -66,9 +67,10 @@ TEST_P(InputFloodTest, ClosesTheSaverOnTheFirstEvent) {
     vtest::SaverRun run = FloodRun("");
     std::vector<std::string> flood = GetParam().flood();
     run.script.insert(run.script.end(), flood.begin(), flood.end());
-    run.script.push_back("wait 1000");
     Timed t = RunTimed(run);
-    EXPECT_EQ(t.result.status, 0) << t.result.err;
+    const std::string unrun = GetParam().unrun;
+    EXPECT_EQ(t.result.status, unrun.empty() ? 0 : 4) << t.result.err;
+    EXPECT_EQ(t.result.err.rfind(unrun, 0), 0u) << t.result.err;
     EXPECT_EQ(run.Events(), std::vector<std::string>{"cursor hidden"});  // and no dialog
     EXPECT_TRUE(vtest::IsCleanReport(vtest::HandleReport(t.result.err))) << t.result.err;
     EXPECT_LT(t.seconds, 30.0);
@@ -76,8 +78,10 @@ TEST_P(InputFloodTest, ClosesTheSaverOnTheFirstEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floods, InputFloodTest,
-                         testing::Values(FloodCase{"KeysQueuedAtOnce", [] { return std::vector{TypedAtOnce()}; }},
-                                         FloodCase{"CommandsOneAfterTheOther", OneAfterTheOther}),
+                         testing::Values(FloodCase{"KeysQueuedAtOnce", [] { return std::vector{TypedAtOnce()}; }, ""},
+                                         // the saver has ended when the second command comes
+                                         FloodCase{"CommandsOneAfterTheOther", OneAfterTheOther,
+                                                   "velkora: the program ended before script lines 3 to 100001\n"}),
                          [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
 
 // With the password on, the flood asks once; what it left queued is gone when

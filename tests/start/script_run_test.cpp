@@ -1,5 +1,6 @@
 // script_run_test.cpp — how the script ends runs: bad lines, a missing
-// control, a program that never ends; and what a screenshot holds.
+// control, a program that never ends or ends before the script does; and
+// what a screenshot holds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,6 +109,26 @@ TEST(ScriptRun, HandleReportIsPrintedWhenAskedFor) {
     harness::RunResult r = run.Run();
     EXPECT_EQ(r.status, 7);
     EXPECT_EQ(r.err.rfind("velkora: live handles: ", 0), 0u) << r.err;
+}
+
+// A program that ends before the script's last commands says which never
+// ran; its own status, when not 0, stays (a saver that ends with 0 there ends
+// the run with 4, see the saver's tests). Comments are no commands.
+TEST(ScriptRun, LinesThatNeverRanAreNamed) {
+    struct Case {
+        std::vector<std::string> script;
+        std::string err;
+    };
+    for (const Case& c : {Case{{"wait 10", "move 1 1", "wait 10"}, "velkora: the program ended before script line 3\n"},
+                          Case{{"move 1 1", "# after the end", "key Escape", "", "wait 5"},
+                               "velkora: the program ended before script lines 3 to 5\n"},
+                          Case{{"wait 10", "move 1 1", "# a comment after the last command"}, ""}}) {
+        AppRun run;
+        run.script = c.script;
+        harness::RunResult r = run.Run();
+        EXPECT_EQ(r.status, 7) << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <fstream>
 
-#include "headless/headless_device.h"
 #include "start/run_program.h"
 #include "win16.h"
 
@@ -34,11 +33,10 @@ std::string ControlIni(const RenderOptions& o, const std::string& bitmapPath) {
            Flag("Default", o.background == Background::Default) + "BitMap=" + bitmapPath + "\n";
 }
 
-// A key press as well as the move: it closes a message box the saver may show.
-std::string Script(const SaverRequest& r, const std::string& shotPath) {
-    POINT start = plat::CursorStartPosition(r.screenWidth, r.screenHeight);
-    return "wait " + std::to_string(kSweepMs) + "\nscreenshot " + shotPath + "\nmove " + std::to_string(start.x + 1) +
-           " " + std::to_string(start.y) + "\nkey Enter\n";
+// A key press ends the saver, or closes the message box it shows before it
+// ends; either way the run uses the whole script.
+std::string Script(const std::string& shotPath) {
+    return "wait " + std::to_string(kSweepMs) + "\nscreenshot " + shotPath + "\nkey Enter\n";
 }
 
 // The run sees only the settings made here: a black desktop, the screen of
@@ -52,7 +50,7 @@ plat::StartSettings Settings(const SaverRequest& r, const PrivateDir& dir, const
     s.headless.width = r.screenWidth;
     s.headless.height = r.screenHeight;
     s.headless.desktop = plat::RgbImage{1, 1, {plat::Rgb{}}};  // the rest of the screen is black too
-    s.headless.script = Script(r, shotPath);
+    s.headless.script = Script(shotPath);
     s.headless.clockStart = r.seed;
     return s;
 }
