@@ -120,6 +120,9 @@ void HeadlessDevice::Run(const ScriptCommand& command, std::vector<InputEvent>& 
         case Kind::Sleep:
             std::this_thread::sleep_for(std::chrono::milliseconds(command.ms));
             break;
+        case Kind::Await:
+            Await(command);
+            break;
     }
     if (events.size() > before) inputOutstanding_ = true;
 }
@@ -135,6 +138,17 @@ void HeadlessDevice::ClickControl(const ScriptCommand& command, std::vector<Inpu
     if (!findControl_ || !findControl_(command.controlId, &centre))
         StopAtLine(command.line, "the active dialog has no control " + std::to_string(command.controlId));
     Click(centre, 0, events);
+}
+
+void HeadlessDevice::Await(const ScriptCommand& command) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMaxScriptSleepMs);
+    std::error_code ec;
+    while (!std::filesystem::exists(command.path, ec)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            StopAtLine(command.line, command.path + " did not appear within " +
+                                         std::to_string(kMaxScriptSleepMs / 1000) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void HeadlessDevice::Screenshot(const ScriptCommand& command) {

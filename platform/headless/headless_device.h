@@ -74,6 +74,7 @@ private:
     void Click(POINT at, uint8_t button, std::vector<InputEvent>& events);
     void ClickControl(const ScriptCommand& command, std::vector<InputEvent>& events);
     void Screenshot(const ScriptCommand& command);
+    void Await(const ScriptCommand& command);
     // When the clock must next stop for the script: its next command, or the
     // end of the time allowed after it.
     uint64_t NextScriptStop() const;

@@ -81,6 +81,7 @@ public:
         if (Is(name, "control")) return Control(args, command);
         if (Is(name, "deactivate")) return Deactivate(args, command);
         if (Is(name, "screenshot")) return Screenshot(rest, command);
+        if (Is(name, "await")) return Await(rest, command);
         return Fail("unknown command \"" + name + "\"");
     }
 
@@ -180,6 +181,13 @@ private:
     bool Screenshot(const std::string& path, ScriptCommand* command) {
         if (path.empty()) return Fail("screenshot needs a file path");
         command->kind = ScriptCommand::Kind::Screenshot;
+        command->path = path;
+        return true;
+    }
+
+    bool Await(const std::string& path, ScriptCommand* command) {
+        if (path.empty()) return Fail("await needs a file path");
+        command->kind = ScriptCommand::Kind::Await;
         command->path = path;
         return true;
     }

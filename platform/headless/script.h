@@ -17,6 +17,9 @@
 //   sleep MS                      pause MS real milliseconds, the virtual clock
 //                                 standing still (for tests that change files
 //                                 under a running program)
+//   await PATH                    pause in real time until a file PATH exists
+//                                 (a minute at most), the clock standing still:
+//                                 the other side of a hand-over with a test
 #pragma once
 
 #include <cstdint>
@@ -28,7 +31,7 @@
 namespace plat {
 
 struct ScriptCommand {
-    enum class Kind : uint8_t { Wait, Move, Click, Keys, Control, Deactivate, Screenshot, Sleep };
+    enum class Kind : uint8_t { Wait, Move, Click, Keys, Control, Deactivate, Screenshot, Sleep, Await };
     Kind kind = Kind::Wait;
     int line = 0;
     uint32_t ms = 0;                // Wait, Sleep
@@ -36,13 +39,13 @@ struct ScriptCommand {
     uint8_t button = 0;             // Click: 0 left, 1 right, 2 middle
     std::vector<KeyStroke> keys{};  // Keys: one for key, one per character for type
     int16_t controlId = 0;          // Control
-    std::string path{};             // Screenshot
+    std::string path{};             // Screenshot, Await
     bool announce = false;          // Screenshot: say on standard output where it went
 };
 
 // The longest wait: a virtual day.
 constexpr uint32_t kMaxScriptWaitMs = 24u * 60 * 60 * 1000;
-// The longest pause in real time: a minute.
+// The longest pause in real time (sleep, await): a minute.
 constexpr uint32_t kMaxScriptSleepMs = 60u * 1000;
 
 // Parses a whole script for a screen of the given size (positions must lie on

@@ -22,6 +22,7 @@ std::string Describe(const ScriptCommand& c) {
         case Kind::Control: return "control " + std::to_string(c.controlId);
         case Kind::Deactivate: return "deactivate";
         case Kind::Screenshot: return "screenshot [" + c.path + "]";
+        case Kind::Await: return "await [" + c.path + "]";
         case Kind::Keys: {
             std::string s = "keys";
             for (const KeyStroke& k : c.keys) {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{"control 1", "control 1"},
                     GoodCase{"control -1", "control -1"}, GoodCase{"control 65535", "control -1"},
                     GoodCase{"deactivate", "deactivate"}, GoodCase{"screenshot out.png", "screenshot [out.png]"},
-                    GoodCase{"screenshot my shots/a b.png ", "screenshot [my shots/a b.png]"}));
+                    GoodCase{"screenshot my shots/a b.png ", "screenshot [my shots/a b.png]"},
+                    GoodCase{"await the test/done", "await [the test/done]"}));
 
 struct BadCase {
     const char* script;
@@ -112,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"control 65536", "script line 1: control needs one control id from -32768 to 65535"},
         BadCase{"deactivate now", "script line 1: deactivate takes nothing after it"},
         BadCase{"screenshot", "script line 1: screenshot needs a file path"},
+        BadCase{"await ", "script line 1: await needs a file path"},
         // Blank pieces, comments and both separators count as lines.
         BadCase{"wait 1\n\n# note\nwait 2;;bad", "script line 6: unknown command \"bad\""}));
 

@@ -30,21 +30,24 @@ TEST_P(BitmapChangeTest, TheRepaintSaysSoOnceAndTheRunEnds) {
     const std::string picture = run.Path("picture.bmp");
     harness::WriteFile(picture, plat::Bmp8(64, 64, {{255, 0, 0}}, std::vector<uint8_t>(64 * 64, 0)));
     run.ControlIni("[Screen Saver.Stereogram]\nUseBitmap=1\nBitMap=" + picture + "\n");
+    // The hand-over: the screenshot, taken once the first paint has read the
+    // file, tells the test to change it; the run waits until the test says it
+    // has. Then past the 5001st tick of 55 ms: the repaint, and the answer to
+    // its message.
     run.script = {"wait 1"};
-    run.Screenshot("drawn");  // the first paint has read the file
-    // Real time for the test to change the file; then past the 5001st tick of
-    // 55 ms, the repaint, and the answer to its message.
-    run.script.insert(run.script.end(), {"sleep 1500", "wait 280000", "key Enter"});
+    run.Screenshot("drawn");
+    run.script.insert(run.script.end(), {"await " + run.Path("changed"), "wait 280000", "key Enter"});
 
     std::thread changer([&] {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (access(run.Path("drawn.png").c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (c.keptBytes < 0) {
             std::filesystem::remove(picture);
         } else {
             std::filesystem::resize_file(picture, static_cast<uintmax_t>(c.keptBytes));
         }
+        harness::WriteFile(run.Path("changed"), "");
     });
     harness::RunResult result = run.Run({"/s"});
     changer.join();
