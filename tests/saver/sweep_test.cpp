@@ -81,12 +81,7 @@ plat::RgbImage SweptScreen(int width, int height, int colours, const plat::RgbIm
     run.Screen(width, height, colours);
     run.Desktop(desktop);
     if (!controlIni.empty()) run.ControlIni(controlIni);
-    run.script = {"wait 3000"};
-    run.Screenshot("done");
-    run.script.push_back("move 0 0");
-    harness::RunResult result = run.Run({"/s"});
-    EXPECT_EQ(result.status, 0) << result.err;
-    return run.Shot("done");
+    return vtest::SweptScreen(run);
 }
 
 // A screen of fewer than 16 rows still finishes: a band is at least one row.

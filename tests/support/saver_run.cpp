@@ -46,6 +46,15 @@ harness::RunResult SaverRun::Run(const std::vector<std::string>& args, const std
     return harness::RunProgram(harness::ProgramPath(program), args, env);
 }
 
+plat::RgbImage SweptScreen(SaverRun& run) {
+    run.script = {"wait 3000"};
+    run.Screenshot("swept");
+    run.script.push_back("key A");
+    harness::RunResult result = run.Run({"/s"});
+    if (result.status != 0) throw std::runtime_error("the saver's run failed: " + result.err);
+    return run.Shot("swept");
+}
+
 std::vector<std::string> SaverRun::Events() const {
     std::vector<std::string> lines;
     std::istringstream in(harness::ReadFile(Path("events.log")));

@@ -35,4 +35,8 @@ public:
     std::vector<std::string> Events() const;
 };
 
+// The screen once the saver's first sweep is done: `velkora /s` as run is set
+// up (screen, desktop, settings), shot after three seconds, then a key.
+plat::RgbImage SweptScreen(SaverRun& run);
+
 }  // namespace vtest
