@@ -2,6 +2,8 @@
 // mouse, the states they show, and the settings OK writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config_run.h"
 
 namespace {
@@ -113,6 +115,20 @@ TEST(ConfigDialogTest, OtherCommandLinesConfigure) {
         EXPECT_EQ(result.status, 0) << "'" << tail << "': " << result.err;
         EXPECT_EQ(vtest::Section(run.ControlIniText(), kSection), vtest::DefaultSettings()) << "'" << tail << "'";
     }
+}
+
+// "?" opens the help document in the viewer and leaves the dialog open: OK
+// still stores the settings afterwards.
+TEST(ConfigDialogTest, QuestionMarkOpensTheHelpDocument) {
+    vtest::SaverRun run;
+    run.script = {"wait 300", "control 214", "wait 300", "control 1"};
+    harness::RunResult result = run.Run({"/c"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> events = run.Events();
+    auto opened = std::find(events.begin(), events.end(), "help velkora.wri 0");
+    ASSERT_NE(opened, events.end()) << testing::PrintToString(events);
+    EXPECT_NE(std::find(opened, events.end(), "dialog DLG_SCRNSAVECONFIGURE closed 1"), events.end());
+    EXPECT_EQ(vtest::Section(run.ControlIniText(), kSection), vtest::DefaultSettings());
 }
 
 }  // namespace
