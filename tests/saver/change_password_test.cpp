@@ -97,6 +97,11 @@ TEST(ChangePasswordTest, SetPasswordThenTheSaversGateAcceptsIt) {
     run.script = {"wait 2000", "key A", "wait 200", "type TANGO", "key Enter"};
     harness::RunResult saver = run.Run({"/s"});
     EXPECT_EQ(saver.status, 0) << saver.err;
+    // The gate asked and took the password (its dialog ended with 1); no refusal.
+    std::vector<std::string> events = run.Events();
+    EXPECT_EQ(Count(events, "dialog DLG_ENTERPASSWORD"), 1);
+    EXPECT_EQ(Count(events, "dialog DLG_ENTERPASSWORD closed 1"), 1);
+    EXPECT_EQ(Count(events, "messagebox Invalid password: You have entered an incorrect password."), 0);
 }
 
 TEST(ChangePasswordTest, CancelStoresNothingAndHelpOpensThePasswordTopic) {
