@@ -2,8 +2,9 @@
 // without a display runs it: it writes what it shows, says where, and ends.
 #include <gtest/gtest.h>
 
-#include "image/image_io.h"
+#include "depth_pictures.h"
 #include "saver_run.h"
+#include "stereogram_check.h"
 
 namespace vtest {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 struct ModeCase {
     const char* commandLine;  // empty: no argument
     const char* mode;
+    bool saver;
 };
 
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
@@ -20,7 +22,7 @@ class DefaultRun : public testing::TestWithParam<ModeCase> {};
 TEST_P(DefaultRun, ShowsWhatTheProgramMakesAndEnds) {
     SaverRun run;
     run.Screen(640, 480, 256);
-    plat::RgbImage desktop{640, 480, std::vector<plat::Rgb>(640 * 480, plat::Rgb{0x80, 0x80, 0x80})};
+    plat::RgbImage desktop = ReliefPicture(640, 480);
     run.Desktop(desktop);
     run.env["VELKORA_SCREENSHOT"] = run.Path("screen.png");
     std::vector<std::string> args;
@@ -31,11 +33,19 @@ TEST_P(DefaultRun, ShowsWhatTheProgramMakesAndEnds) {
     plat::RgbImage shot = run.Shot("screen");
     EXPECT_EQ(shot.width, 640);
     EXPECT_EQ(shot.height, 480);
-    EXPECT_NE(shot.pixels, desktop.pixels) << "the screen shows the stereogram or the dialog";
+    if (GetParam().saver) {
+        // The whole first sweep, and a true stereogram of the desktop.
+        EXPECT_EQ(ConvertedRows(shot, desktop, 640), 480);
+        StereogramCheck check = CheckStereogram(LevelsOf(desktop, LevelsOn256Colours()), shot, 640);
+        EXPECT_TRUE(check.ok) << check.failure;
+    } else {
+        EXPECT_NE(shot.pixels, desktop.pixels) << "the screen shows the dialog";
+        EXPECT_EQ(run.Events().front(), "dialog DLG_SCRNSAVECONFIGURE");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DefaultRun,
-                         testing::Values(ModeCase{"/s", "saver"}, ModeCase{"", "configuration"}));
+                         testing::Values(ModeCase{"/s", "saver", true}, ModeCase{"", "configuration", false}));
 
 }  // namespace
 }  // namespace vtest
