@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "image/image_io.h"
 #include "saver_run.h"
 
 namespace {
@@ -222,7 +223,20 @@ TEST(OpenFileDialogTest, Screenshot) {
     fs::create_directories(shots);
     EXPECT_EQ(r.Open({"control 1120", "wait 100", "screenshot " + shots + "/open_file_dialog.png", "key Escape"}),
               kUnchanged);
-    EXPECT_TRUE(fs::exists(shots + "/open_file_dialog.png"));
+    // The whole screen, with the dialog's active caption bar on it: a long
+    // run of the caption colour in a row.
+    plat::RgbImage shot;
+    ASSERT_TRUE(plat::ReadImageFile(shots + "/open_file_dialog.png", &shot));
+    EXPECT_EQ(shot.width, 1024);
+    EXPECT_EQ(shot.height, 768);
+    int longest = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0, run = 0; x < shot.width; ++x) {
+            run = shot.pixels[static_cast<size_t>(y) * shot.width + x] == plat::Rgb{0, 0, 128} ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_GT(longest, 200);
 }
 
 }  // namespace

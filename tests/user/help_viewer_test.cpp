@@ -211,7 +211,12 @@ TEST(HelpViewerTest, Screenshots) {
     std::string shots = std::string(VELKORA_SHOT_DIR);
     std::filesystem::create_directories(shots);
     r.OpenThen({"screenshot " + shots + "/help_viewer.png", "control 2"});
-    EXPECT_TRUE(std::filesystem::exists(shots + "/help_viewer.png"));
+    // What the run showed with the viewer open, the viewer a large new part of it.
+    plat::RgbImage shot;
+    ASSERT_TRUE(plat::ReadImageFile(shots + "/help_viewer.png", &shot));
+    EXPECT_EQ(shot.pixels, r.run.Shot("open").pixels);
+    Frame f = ChangedArea(r.run.Shot("before"), shot);
+    EXPECT_GT((f.right - f.left) * (f.bottom - f.top), 300 * 300);
 }
 
 }  // namespace
