@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "BITMPLIB.h"
+#include "depth_pictures.h"
 #include "image/bmp_write.h"
 #include "render_run.h"
+#include "stereogram_check.h"
 
 namespace {
 
 constexpr unsigned kSeed = 4321;
 
-enum class Input { Png, Bmp };
-
 struct EqualityCase {
     const char* name;
-    Input input;
     int colours;
     std::vector<std::string> args;  // beyond --colors and --seed
     std::string flags;              // the same settings in CONTROL.INI
     int width = 160, height = 100;  // the screen
 };
 
-// A .BMP of its own colours, given to both programs as it is.
+// A .BMP of its own colours, given to both programs as it is: to the saver as
+// its bitmap, to velkora-render as its depth picture.
 std::string ColourBitmap(int width, int height) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
@@ -37,24 +37,10 @@ class RenderEqualityTest : public testing::TestWithParam<EqualityCase> {};
 TEST_P(RenderEqualityTest, PictureEqualsTheSaversScreen) {
     const EqualityCase& c = GetParam();
     std::string dir = harness::MakeTempDir();
-    vtest::SaverSetup saver;
-    saver.width = c.width;
-    saver.height = c.height;
-    saver.colours = c.colours;
-    saver.flags = c.flags;
-    saver.seed = kSeed;
-    std::string depth;
-    if (c.input == Input::Png) {
-        plat::RgbImage relief = vtest::GreyRelief(160, 100);
-        depth = dir + "/depth.png";
-        vtest::WritePng(depth, relief);
-        saver.bitmapPath = dir + "/levels.bmp";
-        harness::WriteFile(saver.bitmapPath, vtest::LevelBitmapOf(relief, c.colours));
-    } else {
-        depth = dir + "/depth.bmp";
-        harness::WriteFile(depth, ColourBitmap(160, 100));
-        saver.bitmapPath = depth;
-    }
+    const std::string depth = dir + "/depth.bmp";
+    harness::WriteFile(depth, ColourBitmap(160, 100));
+    vtest::SaverSetup saver{.width = c.width, .height = c.height, .colours = c.colours, .bitmapPath = depth,
+                            .flags = c.flags, .seed = kSeed};
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--colors", std::to_string(c.colours), "--seed", std::to_string(kSeed), depth,
                              dir + "/out.png"});
@@ -73,27 +59,41 @@ const std::string kPattern = "Random=0\nPattern=1\nDefault=0\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderEqualityTest,
-    testing::Values(
-        EqualityCase{"Png256Random", Input::Png, 256, {"--background", "random"}, kRandom},
-        EqualityCase{"Png256Pattern", Input::Png, 256, {"--background", "pattern"}, kPattern},
-        EqualityCase{"Png16Random", Input::Png, 16, {"--background", "random"}, kRandom},
-        EqualityCase{"Png16Pattern", Input::Png, 16, {"--background", "pattern"}, kPattern},
-        EqualityCase{"Bmp256DefaultReversed", Input::Bmp, 256, {"--reverse"}, "Reverse=1\n"},
-        EqualityCase{"Bmp16RandomMagnifiedWithAspect", Input::Bmp, 16,
-                     {"--background=random", "--magnify", "--aspect", "--size", "240x120"},
-                     kRandom + "Magnify=1\nAspect=1\n", 240, 120}),
+    testing::Values(EqualityCase{"Colours256Random", 256, {"--background", "random"}, kRandom},
+                    EqualityCase{"Colours256Pattern", 256, {"--background", "pattern"}, kPattern},
+                    EqualityCase{"Colours16Random", 16, {"--background", "random"}, kRandom},
+                    EqualityCase{"Colours16Pattern", 16, {"--background", "pattern"}, kPattern},
+                    EqualityCase{"Colours256DefaultReversed", 256, {"--reverse"}, "Reverse=1\n"},
+                    EqualityCase{"Colours16RandomMagnifiedWithAspect", 16,
+                                 {"--background=random", "--magnify", "--aspect", "--size", "240x120"},
+                                 kRandom + "Magnify=1\nAspect=1\n", 240, 120}),
     [](const testing::TestParamInfo<EqualityCase>& info) { return std::string(info.param.name); });
+
+// A PNG is read as the brightness of its colours, (r + g + b) div 48, on
+// either screen: the picture is the stereogram of those levels.
+TEST(RenderPngTest, PngIsReadAsTheBrightnessOfItsColours) {
+    const plat::RgbImage relief = vtest::ReliefPicture(200, 120);
+    for (int colours : {256, 16}) {
+        std::string dir = harness::MakeTempDir();
+        vtest::WritePng(dir + "/depth.png", relief);
+        harness::RunResult result = vtest::Render(
+            {"--colors", std::to_string(colours), "--seed", "7", dir + "/depth.png", dir + "/out.png"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        vtest::StereogramCheck check = vtest::CheckStereogram(
+            vtest::LevelsOf(relief, vtest::BrightnessLevels(relief)), vtest::ReadImage(dir + "/out.png"), 200);
+        EXPECT_TRUE(check.ok) << colours << " colours: " << check.failure;
+    }
+}
 
 // --tile takes the first seed from the one given whose tile draw is that tile,
 // says which, and the saver seeded with it makes the same picture.
 TEST(RenderTileTest, TileIsTheSaversWithTheSeedItNames) {
     std::string dir = harness::MakeTempDir();
-    vtest::WritePng(dir + "/depth.png", vtest::GreyRelief(160, 100));
-    harness::WriteFile(dir + "/levels.bmp", vtest::LevelBitmapOf(vtest::GreyRelief(160, 100), 256));
+    harness::WriteFile(dir + "/depth.bmp", ColourBitmap(160, 100));
     std::vector<std::vector<plat::Rgb>> pictures;
     for (int tile = 1; tile <= 7; ++tile) {
         harness::RunResult result = vtest::Render(
-            {"--tile", std::to_string(tile), "--seed", "100", dir + "/depth.png", dir + "/out.png"});
+            {"--tile", std::to_string(tile), "--seed", "100", dir + "/depth.bmp", dir + "/out.png"});
         ASSERT_EQ(result.status, 0) << result.err;
         unsigned seed = 100;
         if (!result.err.empty()) {
@@ -102,7 +102,7 @@ TEST(RenderTileTest, TileIsTheSaversWithTheSeedItNames) {
         stereo::srand(static_cast<uint16_t>(seed));
         EXPECT_EQ(stereo::random(7), tile - 1) << seed;
         plat::RgbImage rendered = vtest::ReadImage(dir + "/out.png");
-        vtest::SaverSetup saver{.width = 160, .height = 100, .bitmapPath = dir + "/levels.bmp", .flags = kPattern,
+        vtest::SaverSetup saver{.width = 160, .height = 100, .bitmapPath = dir + "/depth.bmp", .flags = kPattern,
                                 .seed = seed};
         EXPECT_TRUE(rendered.pixels == vtest::SaverScreen(saver).pixels) << "tile " << tile;
         pictures.push_back(rendered.pixels);

@@ -25,20 +25,6 @@ plat::RgbImage GreyRelief(int width, int height) {
     return image;
 }
 
-std::string LevelBitmapOf(const plat::RgbImage& picture, int colours) {
-    static const std::vector<plat::Rgb> kStandard = {
-        {0, 0, 0},       {128, 0, 0},     {0, 128, 0}, {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-        {0, 128, 128},   {128, 128, 128}, {192, 192, 192}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-        {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
-    std::vector<plat::Rgb> table = kStandard;
-    if (colours == 256) {
-        for (int k = 0; k < 16; ++k) table[k] = plat::Rgb{uint8_t(16 * k + 8), uint8_t(16 * k + 8), uint8_t(16 * k + 8)};
-    }
-    std::vector<uint8_t> levels;
-    for (const plat::Rgb& c : picture.pixels) levels.push_back(uint8_t((c.r + c.g + c.b) / 48));
-    return plat::Bmp8(picture.width, picture.height, table, levels);
-}
-
 void WritePng(const std::string& path, const plat::RgbImage& image) {
     std::string error;
     plat::ImageResult written = plat::WritePngFile(path, image);

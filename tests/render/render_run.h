@@ -13,11 +13,6 @@ namespace vtest {
 // A relief of greys: a ramp, a bright disc and a step.
 plat::RgbImage GreyRelief(int width, int height);
 
-// The 8-bit .BMP the saver is given for a PNG: one level per pixel,
-// (r + g + b) div 48, in greys 16k + 8 (256 colours) or the 16 standard
-// colours (16 colours).
-std::string LevelBitmapOf(const plat::RgbImage& picture, int colours);
-
 void WritePng(const std::string& path, const plat::RgbImage& image);
 plat::RgbImage ReadImage(const std::string& path);
 
