@@ -2,11 +2,11 @@
 // settings, screen size and seed give the same pixels as `velkora /s`.
 #include <gtest/gtest.h>
 
-#include "BITMPLIB.h"
 #include "depth_pictures.h"
 #include "image/bmp_write.h"
 #include "render_run.h"
 #include "stereogram_check.h"
+#include "tile_check.h"
 
 namespace {
 
@@ -85,30 +85,26 @@ TEST(RenderPngTest, PngIsReadAsTheBrightnessOfItsColours) {
     }
 }
 
-// --tile takes the first seed from the one given whose tile draw is that tile,
-// says which, and the saver seeded with it makes the same picture.
+// --tile takes the first seed from the one given whose tile draw is that
+// tile, says which, and the saver seeded with it makes the same picture. On
+// a black depth picture (level 0) the picture is that tile repeated.
 TEST(RenderTileTest, TileIsTheSaversWithTheSeedItNames) {
     std::string dir = harness::MakeTempDir();
-    harness::WriteFile(dir + "/depth.bmp", ColourBitmap(160, 100));
-    std::vector<std::vector<plat::Rgb>> pictures;
+    harness::WriteFile(dir + "/black.bmp", plat::Bmp8(160, 100, {{0, 0, 0}}, std::vector<uint8_t>(160 * 100, 0)));
     for (int tile = 1; tile <= 7; ++tile) {
         harness::RunResult result = vtest::Render(
-            {"--tile", std::to_string(tile), "--seed", "100", dir + "/depth.bmp", dir + "/out.png"});
+            {"--tile", std::to_string(tile), "--seed", "100", dir + "/black.bmp", dir + "/out.png"});
         ASSERT_EQ(result.status, 0) << result.err;
         unsigned seed = 100;
         if (!result.err.empty()) {
             ASSERT_EQ(std::sscanf(result.err.c_str(), "velkora-render: seed %u", &seed), 1) << result.err;
         }
-        stereo::srand(static_cast<uint16_t>(seed));
-        EXPECT_EQ(stereo::random(7), tile - 1) << seed;
         plat::RgbImage rendered = vtest::ReadImage(dir + "/out.png");
-        vtest::SaverSetup saver{.width = 160, .height = 100, .bitmapPath = dir + "/depth.bmp", .flags = kPattern,
+        EXPECT_TRUE(vtest::ShowsTile(rendered, vtest::PatternTiles()[static_cast<size_t>(tile - 1)], false, 256))
+            << "tile " << tile;
+        vtest::SaverSetup saver{.width = 160, .height = 100, .bitmapPath = dir + "/black.bmp", .flags = kPattern,
                                 .seed = seed};
         EXPECT_TRUE(rendered.pixels == vtest::SaverScreen(saver).pixels) << "tile " << tile;
-        pictures.push_back(rendered.pixels);
-    }
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_FALSE(pictures[i] == pictures[j]) << i << " " << j;
     }
 }
 
