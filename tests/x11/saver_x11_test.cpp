@@ -116,6 +116,20 @@ TEST_F(X11SaverTest, AWrongPasswordIsRefusedAndTheRightOneCloses) {
               1);
 }
 
+// In XScreenSaver's window no activation tells the saver where the mouse is:
+// it takes the first move for that, hiding the pointer, and ends on the next.
+// Two moves sent at once would come as one, so the second waits for the
+// saver's word on the first.
+void DismissInsideTheWindow(vtest::X11Run& run, int left, int top) {
+    run.Tool({"xdotool", "mousemove", std::to_string(left + 10), std::to_string(top + 10)});
+    for (auto deadline = Clock::now() + std::chrono::seconds(10); Clock::now() < deadline;) {
+        std::vector<std::string> events = run.Files().Events();
+        if (std::find(events.begin(), events.end(), "cursor hidden") != events.end()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    run.Tool({"xdotool", "mousemove", std::to_string(left + 60), std::to_string(top + 50)});
+}
+
 // XScreenSaver hands its display modes a window of its own in
 // $XSCREENSAVER_WINDOW: the stereogram goes there, of what it showed.
 TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
@@ -131,8 +145,35 @@ TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
     run.Start({"/s"});
     std::string failure;
     EXPECT_TRUE(WaitForStereogram(run, picture, kLeft, kTop, &failure)) << failure;
-    run.Tool({"xdotool", "mousemove", std::to_string(kLeft + 10), std::to_string(kTop + 10)});
-    run.Tool({"xdotool", "mousemove", std::to_string(kLeft + 60), std::to_string(kTop + 50)});
+    DismissInsideTheWindow(run, kLeft, kTop);
+    harness::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+// Under XScreenSaver the desktop picture comes from its image helper,
+// xscreensaver-getimage, which paints into the window it is handed. A
+// stand-in on PATH paints a relief there over the window's black: the
+// stereogram is of the relief.
+TEST_F(X11SaverTest, TheImageHelpersPictureIsTheDepthSource) {
+    constexpr int kLeft = 40, kTop = 30, kWidth = 320, kHeight = 200;
+    vtest::X11Run run(640, 480);
+    ASSERT_TRUE(run.Ready());
+    Window given = run.CreatePlainWindow(kLeft, kTop, kWidth, kHeight);
+    run.SetBackground(given, vtest::SolidImage(kWidth, kHeight, vtest::colour::kBlack));
+    const plat::RgbImage painted = vtest::ReliefPicture(kWidth, kHeight);
+    vtest::SaverRun& files = run.Files();
+    ASSERT_TRUE(plat::WritePngFile(files.Path("desktop-snapshot.png"), painted));
+    std::filesystem::create_directories(files.Path("bin"));
+    const std::string helper = files.Path("bin/xscreensaver-getimage");
+    harness::WriteFile(helper, "#!/bin/sh\nexec '" + harness::ProgramPath("velkora-getimage-stand-in") + "' '" +
+                                   files.Path("desktop-snapshot.png") + "' \"$1\"\n");
+    std::filesystem::permissions(helper, std::filesystem::perms::owner_all);
+    files.env["PATH"] = files.Path("bin");
+    files.env["XSCREENSAVER_WINDOW"] = std::to_string(given);
+    run.Start({"/s"});
+    std::string failure;
+    EXPECT_TRUE(WaitForStereogram(run, painted, kLeft, kTop, &failure)) << failure;
+    DismissInsideTheWindow(run, kLeft, kTop);
     harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
 }

@@ -3,21 +3,15 @@
 
 #include <X11/Xutil.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
+#include "x11_picture.h"
 #include "xwd_image.h"
 
 namespace vtest {
 namespace {
 
 constexpr int kProgramSeconds = 30;
-
-int LowestBit(unsigned long mask) {
-    int shift = 0;
-    while (mask && !((mask >> shift) & 1)) ++shift;
-    return shift;
-}
 
 }  // namespace
 
@@ -34,31 +28,7 @@ X11Run::~X11Run() {
 }
 
 void X11Run::SetBackground(Window window, const plat::RgbImage& picture) {
-    const int screen = DefaultScreen(connection_);
-    Visual* visual = DefaultVisual(connection_, screen);
-    const unsigned depth = static_cast<unsigned>(DefaultDepth(connection_, screen));
-    XImage* image = XCreateImage(connection_, visual, depth, ZPixmap, 0, nullptr, static_cast<unsigned>(picture.width),
-                                 static_cast<unsigned>(picture.height), 32, 0);
-    image->data = static_cast<char*>(std::calloc(static_cast<size_t>(image->bytes_per_line), picture.height));
-    const int r = LowestBit(visual->red_mask), g = LowestBit(visual->green_mask), b = LowestBit(visual->blue_mask);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const plat::Rgb& c = picture.pixels[static_cast<size_t>(y) * picture.width + x];
-            XPutPixel(image, x, y, (static_cast<unsigned long>(c.r) << r) | (static_cast<unsigned long>(c.g) << g) |
-                                       (static_cast<unsigned long>(c.b) << b));
-        }
-    }
-    Pixmap pixmap = XCreatePixmap(connection_, window, static_cast<unsigned>(picture.width),
-                                  static_cast<unsigned>(picture.height), depth);
-    GC gc = XCreateGC(connection_, pixmap, 0, nullptr);
-    XPutImage(connection_, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture.width),
-              static_cast<unsigned>(picture.height));
-    XSetWindowBackgroundPixmap(connection_, window, pixmap);
-    XClearWindow(connection_, window);
-    XFreeGC(connection_, gc);
-    XFreePixmap(connection_, pixmap);  // the window keeps it as long as it is the background
-    XDestroyImage(image);
-    XSync(connection_, False);
+    SetWindowPicture(connection_, window, picture);
 }
 
 Window X11Run::CreatePlainWindow(int x, int y, int width, int height) {
