@@ -60,6 +60,18 @@ StereogramCheck CheckStereogram(const DepthLevels& depth, const plat::RgbImage& 
         fail("the area lies outside the screen");
         return result;
     }
+    // Dots are what a stereogram is made of: an area of one colour obeys the
+    // rule below trivially, and is a screen not yet drawn.
+    const plat::Rgb first = screen.pixels[static_cast<size_t>(area.top) * screen.width + area.left];
+    bool dotted = false;
+    for (int y = area.top; y < area.top + area.height && !dotted; ++y) {
+        for (int x = area.left; x < area.left + area.width && !dotted; ++x)
+            dotted = !(screen.pixels[static_cast<size_t>(y) * screen.width + x] == first);
+    }
+    if (!dotted) {
+        fail("the area shows one colour only, no dots");
+        return result;
+    }
     // The rule, along each row from its left end. Where the depth falls away
     // the row cannot follow at once: the depth it follows sinks by one a
     // pixel, each of those pixels a fresh dot bound by nothing, until it is

@@ -42,7 +42,7 @@ struct StereogramCheck {
 // Checks the area of screen against depth, which has the screen's size and
 // gives the level of each screen pixel. The area is taken as a screen of its
 // own: its rows start at its left edge, and its top row is the first row of
-// the pattern.
+// the pattern. An area of one colour is no stereogram.
 StereogramCheck CheckStereogram(const DepthLevels& depth, const plat::RgbImage& screen, ScreenArea area);
 // Columns 0 .. renderWidth - 1 of the whole screen.
 StereogramCheck CheckStereogram(const DepthLevels& depth, const plat::RgbImage& screen, int renderWidth);
