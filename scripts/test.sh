@@ -17,8 +17,9 @@ velkora_build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 echo "== sanitizer build (ASan + UBSan)"
-velkora_build build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON \
-  -DVELKORA_FUZZ=ON -DVELKORA_BENCH=OFF
+# Line tables are all a sanitizer report needs, at a fraction of the build.
+velkora_build build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVELKORA_SANITIZE=ON -DVELKORA_FUZZ=ON -DVELKORA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
