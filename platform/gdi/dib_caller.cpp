@@ -11,20 +11,21 @@ namespace plat {
 namespace {
 
 constexpr size_t kLargestTable = 256 * sizeof(RGBQUAD);
+constexpr size_t kLargestMasks = 4 * sizeof(DWORD);
 
-// Outside the platform's blocks the header is believed: its own size and at
-// most a full colour table, of which ParseDib reads only what the header uses.
+// Outside the platform's blocks the header is believed: its own size, the
+// masks that may follow it and at most a full colour table, of which ParseDib
+// reads only what the header uses.
 size_t InfoBytesAt(const BITMAPINFO* info) {
     if (std::optional<size_t> inBlock = BytesAvailableAt(info)) return *inBlock;
-    return std::max<size_t>(info->bmiHeader.biSize, sizeof(BITMAPINFOHEADER)) + kLargestTable;
+    return std::max<size_t>(info->bmiHeader.biSize, sizeof(BITMAPINFOHEADER)) + kLargestMasks + kLargestTable;
 }
 
-uint64_t ClaimedBitsSize(const BITMAPINFOHEADER& h, UINT scans) {
-    if (h.biCompression != BI_RGB) return h.biSizeImage;
-    uint64_t width = h.biWidth > 0 ? static_cast<uint64_t>(h.biWidth) : 0;
-    uint64_t height = h.biHeight < 0 ? -static_cast<int64_t>(h.biHeight) : h.biHeight;
-    uint64_t stride = (width * h.biBitCount + 31) / 32 * 4;
-    return stride * std::min<uint64_t>(scans, height);
+// What the header claims for the scans: whole rows, or the length of
+// run-length data.
+uint64_t ClaimedBitsSize(const DibInfo& dib, UINT scans) {
+    if (dib.compression != BI_RGB) return dib.sizeImage;
+    return uint64_t{dib.stride} * std::min<uint64_t>(scans, static_cast<uint64_t>(dib.height));
 }
 
 }  // namespace
@@ -32,10 +33,10 @@ uint64_t ClaimedBitsSize(const BITMAPINFOHEADER& h, UINT scans) {
 bool ParseCallerDib(const BITMAPINFO* info, const void* bits, UINT scans, UINT colourUse, DibInfo* out) {
     if (info == nullptr || bits == nullptr) return false;
     size_t infoBytes = InfoBytesAt(info);
-    if (infoBytes < sizeof(BITMAPINFOHEADER)) return false;
-    uint64_t claimed = std::min<uint64_t>(ClaimedBitsSize(info->bmiHeader, scans), SIZE_MAX);
-    size_t bitsBytes = BytesAt(bits, static_cast<size_t>(claimed));
-    return static_cast<bool>(ParseDib(info, infoBytes, bits, bitsBytes, colourUse, out));
+    if (!ParseDib(info, infoBytes, nullptr, 0, colourUse, out)) return false;
+    out->bits = static_cast<const uint8_t*>(bits);
+    out->bitsSize = BytesAt(bits, static_cast<size_t>(std::min<uint64_t>(ClaimedBitsSize(*out, scans), SIZE_MAX)));
+    return true;
 }
 
 int ScansInBand(const DibInfo& dib, UINT firstScan, UINT scans) {

@@ -25,20 +25,23 @@ Rgb ColourOf(const DibInfo& dib, const DecodedDib& picture, size_t i) {
 }  // namespace
 
 ImageResult ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image) {
-    if (size < kFileHeaderSize + sizeof(BITMAPINFOHEADER)) return ImageResult::Refused("too short for a bitmap file");
+    if (size < kFileHeaderSize + sizeof(DWORD)) return ImageResult::Refused("the file is cut short: it ends inside its headers");
     BITMAPFILEHEADER file;
     std::memcpy(&file, data, kFileHeaderSize);
     if (file.bfType != kBitmapSignature) return ImageResult::Refused("not a bitmap file");
-    if (file.bfOffBits < kFileHeaderSize + sizeof(BITMAPINFOHEADER) || file.bfOffBits > size)
-        return ImageResult::Refused("pixel data offset " + std::to_string(file.bfOffBits) + " lies outside the file");
 
     DibInfo dib;
     const auto* info = reinterpret_cast<const BITMAPINFO*>(data + kFileHeaderSize);
-    ImageResult parsed =
-        ParseDib(info, size - kFileHeaderSize, data + file.bfOffBits, size - file.bfOffBits, DIB_RGB_COLORS, &dib);
-    if (!parsed) return parsed;
+    if (ImageResult parsed = ParseDib(info, size - kFileHeaderSize, nullptr, 0, DIB_RGB_COLORS, &dib); !parsed)
+        return parsed;
+    DWORD headerSize;
+    std::memcpy(&headerSize, info, sizeof headerSize);
+    if (file.bfOffBits < kFileHeaderSize + uint64_t{headerSize} || file.bfOffBits > size)
+        return ImageResult::Refused("pixel data offset " + std::to_string(file.bfOffBits) + " lies outside the file");
+    dib.bits = data + file.bfOffBits;
+    dib.bitsSize = size - file.bfOffBits;
     if (dib.compression == BI_RGB && dib.bitsSize / dib.stride < static_cast<size_t>(dib.height))
-        return ImageResult::Refused("pixel data is cut short");
+        return ImageResult::Refused("the file is cut short: its pixel rows end early");
     // A run of a byte pair covers at most 255 pixels: a few bytes of run-length
     // data cannot stand for a huge picture, whatever the header says.
     if (dib.compression != BI_RGB && uint64_t(dib.width) * uint64_t(dib.height) > 256 * uint64_t(dib.bitsSize) + 65536)

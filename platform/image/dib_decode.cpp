@@ -4,6 +4,7 @@
 // a bottom-up DIB, row s for a top-down one. A band's data begins with its
 // first scan, as for SetDIBitsToDevice and SetDIBits.
 #include <algorithm>
+#include <bit>
 
 #include "image/dib_band.h"
 #include "win16/gdi.h"
@@ -11,18 +12,41 @@
 namespace plat {
 namespace {
 
-uint32_t PixelAt(const uint8_t* row, int x, int bitCount) {
-    switch (bitCount) {
+// One channel of a masked pixel value, widened or narrowed to 8 bits.
+uint32_t Channel(uint32_t value, uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const uint32_t c = (value & mask) >> shift;
+    if (bits >= 8) return c >> (bits - 8);
+    const uint32_t largest = (uint32_t{1} << bits) - 1;
+    return (c * 255 + largest / 2) / largest;
+}
+
+uint32_t Masked(uint32_t value, const uint32_t* masks) {
+    return (Channel(value, masks[0]) << 16) | (Channel(value, masks[1]) << 8) | Channel(value, masks[2]);
+}
+
+uint32_t LittleEndian(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+uint32_t PixelAt(const DibInfo& dib, const uint8_t* row, int x) {
+    switch (dib.bitCount) {
         case 1:
             return (row[x / 8] >> (7 - x % 8)) & 1;
         case 4:
             return (x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4);
         case 8:
             return row[x];
-        default: {
-            const uint8_t* p = row + 3 * static_cast<size_t>(x);  // blue, green, red
-            return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
-        }
+        case 16:
+            return Masked(LittleEndian(row + 2 * static_cast<size_t>(x), 2), dib.masks);
+        case 32:
+            return Masked(LittleEndian(row + 4 * static_cast<size_t>(x), 4), dib.masks);
+        default:
+            return LittleEndian(row + 3 * static_cast<size_t>(x), 3);  // blue, green, red
     }
 }
 
@@ -34,7 +58,7 @@ void DecodeUncompressed(const DibInfo& dib, DibBand& band) {
         size_t available = std::min(dib.stride, dib.bitsSize - offset);
         int pixels = static_cast<int>(std::min<size_t>(dib.width, available * 8 / dib.bitCount));
         const uint8_t* row = dib.bits + offset;
-        for (int x = 0; x < pixels; ++x) band.Put(s, x, PixelAt(row, x, dib.bitCount));
+        for (int x = 0; x < pixels; ++x) band.Put(s, x, PixelAt(dib, row, x));
     }
 }
 

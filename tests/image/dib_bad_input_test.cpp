@@ -14,7 +14,9 @@ namespace {
 
 using vtest::DibBytes;
 using vtest::HeaderOf;
+using vtest::LengthenHeader;
 using vtest::MakeDib;
+using vtest::MakeMaskedDib;
 using vtest::ParsedDib;
 using vtest::Picture;
 
@@ -43,7 +45,8 @@ void Resize(DibBytes& b, size_t n) { b.info.resize(n); }
 INSTANTIATE_TEST_SUITE_P(
     Headers, RefusedHeaderTest,
     testing::Values(
-        RefusedCase{"CoreHeader", [](DibBytes& b) { HeaderOf(b).biSize = 12; }},
+        RefusedCase{"Os2Version2Header", [](DibBytes& b) { HeaderOf(b).biSize = 64; }},
+        RefusedCase{"HeaderOf100Bytes", [](DibBytes& b) { HeaderOf(b).biSize = 100; }},
         RefusedCase{"SizeZero", [](DibBytes& b) { HeaderOf(b).biSize = 0; }},
         RefusedCase{"Size39", [](DibBytes& b) { HeaderOf(b).biSize = 39; }},
         RefusedCase{"SizePastTheData", [](DibBytes& b) { HeaderOf(b).biSize = 0xFFFFFFF0u; }},
@@ -69,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusedCase{"BitCountZero", [](DibBytes& b) { HeaderOf(b).biBitCount = 0; }},
         RefusedCase{"BitCount2", [](DibBytes& b) { HeaderOf(b).biBitCount = 2; }},
-        RefusedCase{"BitCount16", [](DibBytes& b) { HeaderOf(b).biBitCount = 16; }},
-        RefusedCase{"BitCount32", [](DibBytes& b) { HeaderOf(b).biBitCount = 32; }},
+        RefusedCase{"BitCount64", [](DibBytes& b) { HeaderOf(b).biBitCount = 64; }},
         RefusedCase{"BitFields", [](DibBytes& b) { HeaderOf(b).biCompression = 3; }},
         RefusedCase{"Rle4At8Bits", [](DibBytes& b) { HeaderOf(b).biCompression = BI_RLE4; }},
         RefusedCase{"Rle8At4Bits",
@@ -87,6 +89,73 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"IndexTablePastTheEnd", [](DibBytes& b) { Resize(b, 40 + 511); }, DIB_PAL_COLORS},
         RefusedCase{"UnknownColourUse", [](DibBytes&) {}, 2}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// What a file is that cannot be read, said in words a user can act on.
+struct NamedCase {
+    std::string name;
+    std::function<DibBytes()> make;
+    std::string reason;
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedRefusalTest : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(NamedRefusalTest, SaysWhatTheBitmapIs) {
+    ParsedDib parsed(GetParam().make());
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_EQ(parsed.why, "the bitmap " + GetParam().reason + ", which Velkora does not read");
+}
+
+DibBytes Compressed(uint32_t compression, int bitCount = 24) {
+    DibBytes b = MakeDib(4, 4, bitCount, compression, bitCount <= 8 ? 1 << bitCount : 0, std::vector<uint8_t>(64, 1));
+    return b;
+}
+
+// The 40-byte header's first fields, with the size of another form.
+DibBytes WithHeaderSize(uint32_t size) {
+    DibBytes b = MakeDib(4, 4, 8, BI_RGB, 256, std::vector<uint8_t>(16, 1));
+    if (size > sizeof(BITMAPINFOHEADER))
+        LengthenHeader(b, size);
+    else
+        HeaderOf(b).biSize = size;
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NamedRefusalTest,
+    testing::Values(
+        NamedCase{"Jpeg", [] { return Compressed(BI_JPEG); }, "uses JPEG compression"},
+        NamedCase{"Png", [] { return Compressed(BI_PNG); }, "uses PNG compression"},
+        NamedCase{"Cmyk", [] { return Compressed(11, 32); }, "has CMYK colours"},
+        NamedCase{"CmykRle8", [] { return Compressed(12, 8); }, "has CMYK colours"},
+        NamedCase{"UnknownCompression", [] { return Compressed(99); }, "uses compression 99"},
+        NamedCase{"Rle8At4Bits", [] { return Compressed(BI_RLE8, 4); }, "uses run-length compression at 4 bits per pixel"},
+        NamedCase{"MasksAt24Bits", [] { return Compressed(BI_BITFIELDS, 24); }, "uses colour masks at 24 bits per pixel"},
+        NamedCase{"TwoBitsPerPixel", [] { return Compressed(BI_RGB, 2); }, "has 2 bits per pixel"},
+        NamedCase{"Os2Version2", [] { return WithHeaderSize(64); }, "has an OS/2 2.x header"},
+        NamedCase{"Os2Version2Short", [] { return WithHeaderSize(16); }, "has an OS/2 2.x header"},
+        NamedCase{"HeaderOf100Bytes", [] { return WithHeaderSize(100); }, "has a header of 100 bytes"},
+        NamedCase{"MaskWithGaps",
+                  [] { return MakeMaskedDib(1, 1, 16, 40, {0xF0F0, 0x0F00, 0x000F}, {0, 0, 0, 0}); },
+                  "has colour masks with gaps"},
+        NamedCase{"MaskWiderThanThePixel",
+                  [] { return MakeMaskedDib(1, 1, 16, 40, {0x1F0000, 0x07E0, 0x001F}, {0, 0, 0, 0}); },
+                  "has colour masks wider than its pixels"}),
+    [](const testing::TestParamInfo<NamedCase>& info) { return info.param.name; });
+
+// The masks that follow a 40-byte header, and the OS/2 table of three bytes
+// an entry, must fit the data like a colour table.
+TEST(HeaderSizeTest, MasksAndCoreTablesPastTheEndAreRefused) {
+    DibBytes masked = MakeMaskedDib(1, 1, 32, 40, {0xFF0000, 0xFF00, 0xFF}, {0, 0, 0, 0});
+    masked.info.resize(40 + 11);
+    EXPECT_FALSE(ParsedDib(masked).ok);
+    DibBytes core = vtest::MakeCoreDib(1, 1, 8, 256, {0, 0, 0, 0});
+    core.info.resize(12 + 3 * 256 - 1);
+    EXPECT_FALSE(ParsedDib(core).ok);
+    core.info.resize(12 + 2 * 256);  // as indices, two bytes an entry
+    EXPECT_TRUE(ParsedDib(core, DIB_PAL_COLORS).ok);
+}
 
 // A colour count larger than the bit count allows is held to the bit count,
 // not multiplied out past the table.

@@ -76,6 +76,69 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Rle4RunPastTheRightEdge", 3, 1, 4, BI_RLE4, {7, 0x9A, 0, 1}, {9, 10, 9}}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
+// 16 and 32 bits: plain (5-5-5 and 8-8-8 in the low bytes) and with masks,
+// after a 40-byte header or in the fields of the later forms, as current
+// programs write them. Channels narrower than 8 bits are spread over 0..255.
+struct MaskedCase {
+    std::string name;
+    int bitCount;
+    uint32_t headerSize;  // 0: BI_RGB, no masks
+    uint32_t masks[3];
+    std::vector<uint8_t> bits;
+    std::vector<int64_t> expected;
+};
+
+void PrintTo(const MaskedCase& c, std::ostream* os) { *os << c.name; }
+
+class MaskedDecodeTest : public testing::TestWithParam<MaskedCase> {};
+
+TEST_P(MaskedDecodeTest, GivesTheGoldenColours) {
+    const MaskedCase& c = GetParam();
+    const int32_t width = static_cast<int32_t>(c.expected.size());
+    vtest::DibBytes bytes = c.headerSize ? vtest::MakeMaskedDib(width, 1, c.bitCount, c.headerSize, c.masks, c.bits)
+                                         : MakeDib(width, 1, c.bitCount, BI_RGB, 0, c.bits);
+    ParsedDib parsed(bytes);
+    ASSERT_TRUE(parsed.ok) << parsed.why;
+    plat::DecodedDib decoded = plat::DecodeDib(parsed.dib);
+    EXPECT_FALSE(decoded.indexed);
+    EXPECT_EQ(Picture(decoded), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, MaskedDecodeTest,
+    testing::Values(
+        MaskedCase{"Rgb16", 16, 0, {}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42},
+                   {0xFF0000, 0x00FF00, 0x0000FF, 0x848484}},
+        MaskedCase{"Rgb32", 32, 0, {}, {0x01, 0x02, 0x03, 0xFF, 0x0A, 0x0B, 0x0C, 0x00}, {0x030201, 0x0C0B0A}},
+        MaskedCase{"Masks565", 16, 40, {0xF800, 0x07E0, 0x001F}, {0xE0, 0x07, 0x20, 0x00, 0x00, 0xF8, 0x00, 0x00},
+                   {0x00FF00, 0x000400, 0xFF0000, 0x000000}},
+        MaskedCase{"Masks555InV4Header", 16, 108, {0x7C00, 0x03E0, 0x001F}, {0xFF, 0x7F, 0x00, 0x00},
+                   {0xFFFFFF, 0x000000}},
+        MaskedCase{"MasksBgrOrder32", 32, 40, {0x000000FF, 0x0000FF00, 0x00FF0000},
+                   {0x11, 0x22, 0x33, 0x44}, {0x112233}},
+        MaskedCase{"MasksWithAlphaInV5Header", 32, 124, {0x00FF0000, 0x0000FF00, 0x000000FF},
+                   {0x10, 0x20, 0x30, 0x80}, {0x302010}},
+        MaskedCase{"TenBitChannels", 32, 40, {0x3FF00000, 0x000FFC00, 0x000003FF},
+                   {0xFF, 0x03, 0x00, 0x3F}, {0xFC00FF}},
+        MaskedCase{"ChannelWithoutBits", 16, 40, {0x7C00, 0x03E0, 0}, {0xFF, 0x7F}, {0xFFFF00}}),
+    [](const testing::TestParamInfo<MaskedCase>& info) { return info.param.name; });
+
+// The OS/2 1.x form: WORD sizes, always bottom-up, three bytes a colour.
+TEST(CoreHeaderTest, ReadsItsSizeAndItsThreeByteTable) {
+    vtest::DibBytes bytes = vtest::MakeCoreDib(3, 2, 8, 256, {1, 2, 3, 0, 4, 5, 6, 0});
+    bytes.info[12 + 3 * 5 + 2] = 99;  // red of colour 5
+    ParsedDib parsed(bytes);
+    ASSERT_TRUE(parsed.ok) << parsed.why;
+    ASSERT_EQ(parsed.dib.table.size(), 256u);
+    EXPECT_EQ(parsed.dib.table[5].rgbRed, 99);
+    EXPECT_EQ(parsed.dib.table[5].rgbBlue, 5);
+    EXPECT_EQ(parsed.dib.table[5].rgbReserved, 0);
+    EXPECT_EQ(Picture(plat::DecodeDib(parsed.dib)), (std::vector<int64_t>{4, 5, 6, 1, 2, 3}));
+    ParsedDib trueColour(vtest::MakeCoreDib(1, 1, 24, 0, {1, 2, 3, 0}));
+    ASSERT_TRUE(trueColour.ok) << trueColour.why;
+    EXPECT_EQ(Picture(plat::DecodeDib(trueColour.dib)), (std::vector<int64_t>{0x030201}));
+}
+
 // A band's data begins with its first scan; the rest of the picture is absent.
 TEST(DecodeBandTest, PutsTheBandsScansInPlace) {
     ParsedDib parsed(MakeDib(1, 4, 8, BI_RGB, 256, {7, 0, 0, 0, 8, 0, 0, 0}));

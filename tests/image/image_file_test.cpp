@@ -122,6 +122,14 @@ TEST_F(ImageFileTest, PngIsReadByItsContent) {
     EXPECT_EQ(image.pixels, (std::vector<Rgb>{Rgb{4, 5, 6}}));
 }
 
+// The OS/2 1.x form: a 12-byte header and three bytes a colour.
+TEST_F(ImageFileTest, CoreHeaderFileIsRead) {
+    vtest::DibBytes dib = vtest::MakeCoreDib(2, 1, 8, 256, {7, 200, 0, 0});
+    RgbImage image;
+    ASSERT_TRUE(vtest::Done(plat::ReadImageFile(Write("core.bmp", vtest::BmpFile(dib)), &image)));
+    EXPECT_EQ(image.pixels, (std::vector<Rgb>{{7, 7, 7}, {200, 200, 200}}));
+}
+
 TEST_F(ImageFileTest, RunLengthGapsAreBlack) {
     vtest::DibBytes dib = vtest::MakeDib(2, 1, 8, BI_RLE8, 256, {1, 200, 0, 1});
     RgbImage image;
@@ -144,15 +152,26 @@ std::vector<uint8_t> BmpWithOffset(uint32_t offset) {
     return file;
 }
 
+std::vector<uint8_t> Prefix(std::vector<uint8_t> bytes, size_t n) {
+    bytes.resize(n);
+    return bytes;
+}
+
 std::vector<uint8_t> CutBmp() {
     std::vector<uint8_t> file = vtest::BmpFile(vtest::MakeDib(2, 2, 24, BI_RGB, 0, std::vector<uint8_t>(16, 9)));
     file.pop_back();
     return file;
 }
 
-std::vector<uint8_t> CoreHeaderBmp() {
+std::vector<uint8_t> Os2Version2Bmp() {
     vtest::DibBytes dib = vtest::MakeDib(1, 1, 24, BI_RGB, 0, {1, 2, 3, 0});
-    vtest::HeaderOf(dib).biSize = 12;
+    vtest::LengthenHeader(dib, 64);
+    return vtest::BmpFile(dib);
+}
+
+std::vector<uint8_t> JpegBmp() {
+    vtest::DibBytes dib = vtest::MakeDib(1, 1, 24, BI_RGB, 0, {0xFF, 0xD8, 0xFF, 0xD9});
+    vtest::HeaderOf(dib).biCompression = BI_JPEG;
     return vtest::BmpFile(dib);
 }
 
@@ -171,11 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadImageFileTest,
     testing::Values(BadFileCase{"Empty", {}, "not a PNG or BMP"},
                     BadFileCase{"Text", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or BMP"},
-                    BadFileCase{"BmpHeaderOnly", {'B', 'M', 0, 0, 0, 0}, "too short"},
+                    BadFileCase{"BmpHeaderOnly", {'B', 'M', 0, 0, 0, 0}, "cut short: it ends inside its headers"},
+                    BadFileCase{"InfoHeaderCutShort", Prefix(BmpWithOffset(54), 30), "runs past the end"},
                     BadFileCase{"PixelOffsetPastTheEnd", BmpWithOffset(1000), "outside the file"},
                     BadFileCase{"PixelOffsetInsideTheHeader", BmpWithOffset(20), "outside the file"},
                     BadFileCase{"RowsCutShort", CutBmp(), "cut short"},
-                    BadFileCase{"CoreHeader", CoreHeaderBmp(), "header size 12"},
+                    BadFileCase{"Os2Version2Header", Os2Version2Bmp(), "has an OS/2 2.x header, which Velkora does not read"},
+                    BadFileCase{"JpegInside", JpegBmp(), "uses JPEG compression, which Velkora does not read"},
                     BadFileCase{"PngCutShort",
                                 std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13},
                                 "PNG"}),

@@ -4,6 +4,24 @@
 #include <cstring>
 
 namespace vtest {
+namespace {
+
+// A header followed by a grey colour table (entry i = i, i, i) of
+// entryBytes an entry.
+template <typename HeaderType>
+DibBytes WithGreyTable(const HeaderType& h, int tableEntries, size_t entryBytes, std::vector<uint8_t> bits) {
+    DibBytes dib;
+    dib.info.resize(sizeof h + entryBytes * static_cast<size_t>(tableEntries));
+    std::memcpy(dib.info.data(), &h, sizeof h);
+    for (int i = 0; i < tableEntries; ++i) {
+        uint8_t* q = dib.info.data() + sizeof h + entryBytes * i;
+        q[0] = q[1] = q[2] = static_cast<uint8_t>(i);
+    }
+    dib.bits = std::move(bits);
+    return dib;
+}
+
+}  // namespace
 
 DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compression, int tableEntries,
                  std::vector<uint8_t> bits) {
@@ -15,15 +33,30 @@ DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compressi
     h.biBitCount = static_cast<WORD>(bitCount);
     h.biCompression = compression;
     h.biSizeImage = static_cast<DWORD>(bits.size());
-    DibBytes dib;
-    dib.info.resize(sizeof h + 4 * static_cast<size_t>(tableEntries));
-    std::memcpy(dib.info.data(), &h, sizeof h);
-    for (int i = 0; i < tableEntries; ++i) {
-        uint8_t* q = dib.info.data() + sizeof h + 4 * i;
-        q[0] = q[1] = q[2] = static_cast<uint8_t>(i);
+    return WithGreyTable(h, tableEntries, sizeof(RGBQUAD), std::move(bits));
+}
+
+DibBytes MakeMaskedDib(int32_t width, int32_t height, int bitCount, uint32_t headerSize, const uint32_t (&masks)[3],
+                       std::vector<uint8_t> bits) {
+    DibBytes dib = MakeDib(width, height, bitCount, BI_BITFIELDS, 0, std::move(bits));
+    dib.info.resize(sizeof(BITMAPINFOHEADER) + sizeof masks);
+    std::memcpy(dib.info.data() + sizeof(BITMAPINFOHEADER), masks, sizeof masks);
+    if (headerSize > sizeof(BITMAPINFOHEADER)) {
+        dib.info.resize(headerSize);
+        HeaderOf(dib).biSize = headerSize;
     }
-    dib.bits = std::move(bits);
     return dib;
+}
+
+DibBytes MakeCoreDib(uint16_t width, uint16_t height, int bitCount, int tableEntries, std::vector<uint8_t> bits) {
+    BITMAPCOREHEADER h{sizeof h, width, height, 1, static_cast<WORD>(bitCount)};
+    return WithGreyTable(h, tableEntries, sizeof(RGBTRIPLE), std::move(bits));
+}
+
+void LengthenHeader(DibBytes& dib, uint32_t size) {
+    const size_t old = HeaderOf(dib).biSize;
+    dib.info.insert(dib.info.begin() + static_cast<long>(old), size - old, 0);
+    HeaderOf(dib).biSize = size;
 }
 
 void SetColour(DibBytes& dib, int index, uint8_t red, uint8_t green, uint8_t blue) {

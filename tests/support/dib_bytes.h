@@ -24,6 +24,18 @@ struct DibBytes {
 DibBytes MakeDib(int32_t width, int32_t height, int bitCount, uint32_t compression, int tableEntries,
                  std::vector<uint8_t> bits);
 
+// A header of size bytes (52 or more: one of the later Windows forms) for 16
+// or 32 bits with BI_BITFIELDS and the given red, green and blue masks; the
+// 40-byte form carries them right after itself.
+DibBytes MakeMaskedDib(int32_t width, int32_t height, int bitCount, uint32_t headerSize, const uint32_t (&masks)[3],
+                       std::vector<uint8_t> bits);
+
+// The 12-byte OS/2 1.x header, with tableEntries three-byte grey entries.
+DibBytes MakeCoreDib(uint16_t width, uint16_t height, int bitCount, int tableEntries, std::vector<uint8_t> bits);
+
+// The header grown to size bytes (a later Windows form), its table moved after it.
+void LengthenHeader(DibBytes& dib, uint32_t size);
+
 // Sets colour-table entry index (which must exist) to red, green, blue.
 void SetColour(DibBytes& dib, int index, uint8_t red, uint8_t green, uint8_t blue);
 

@@ -66,6 +66,9 @@ BOOL PatBlt(HDC hdc, int16_t nLeftRect, int16_t nTopRect, int16_t nWidth, int16_
 #define BI_RGB 0L
 #define BI_RLE8 1L
 #define BI_RLE4 2L
+#define BI_BITFIELDS 3L
+#define BI_JPEG 4L
+#define BI_PNG 5L
 #define DIB_RGB_COLORS 0
 #define DIB_PAL_COLORS 1
 
