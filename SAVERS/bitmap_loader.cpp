@@ -2,56 +2,27 @@
 // its palette, draw it, and raise BITMAPRESET so the sweep starts again.
 #include "bitmap_loader.h"
 
+#include "bitmap_check.h"
 #include "globals.h"
 #include "settings.h"
 
 static const WORD BMTYPE = 0x4D42;  // "BM"
-static const LONG HEADERSIZE = 54;  // file header and the 40-byte info header
-static const LONG MAXSIDE = 16384;
 
 static void Problem(LPCSTR lpszText) { MessageBox(hMainWindow, lpszText, "Problem!", MB_OK | MB_SYSTEMMODAL); }
 
-static BOOL IsKnownFormat(const BITMAPINFOHEADER* pBMIH) {
-    WORD nBits = pBMIH->biBitCount;
-    DWORD dwComp = pBMIH->biCompression;
-    if (nBits != 1 && nBits != 4 && nBits != 8 && nBits != 24) return FALSE;
-    return dwComp == BI_RGB || (dwComp == BI_RLE8 && nBits == 8) || (dwComp == BI_RLE4 && nBits == 4);
-}
-
-// The headers are not trusted: a file is drawn only when every byte that the
-// headers announce lies inside it. Returns the message for a file that cannot
-// be used, or NULL.
-static LPCSTR CheckBitmapImage(const BYTE* pBuff, LONG lFSize) {
-    if (lFSize < HEADERSIZE) return "Unknown File Type";
-    const BITMAPFILEHEADER* pBMFH = (const BITMAPFILEHEADER*)pBuff;
-    const BITMAPINFOHEADER* pBMIH = (const BITMAPINFOHEADER*)(pBuff + 14);
-    if (pBMIH->biSize != 40 || !IsKnownFormat(pBMIH)) return "Unknown File Type";
-    if (pBMIH->biWidth <= 0 || pBMIH->biHeight <= 0) return "Unknown File Type";
-    if (pBMIH->biWidth > MAXSIDE || pBMIH->biHeight > MAXSIDE) return "Unknown File Type";
-    if ((pBMIH->biClrUsed & 0xFFFF) > 256) return "Unknown File Type";
-    if (pBMFH->bfOffBits < (DWORD)HEADERSIZE) return "Unknown File Type";
-
-    int64_t nTable = (pBMIH->biClrUsed & 0xFFFF) ? (pBMIH->biClrUsed & 0xFFFF) : (1 << pBMIH->biBitCount);
-    if (pBMIH->biBitCount <= 8 && HEADERSIZE + 4 * nTable > lFSize) return "File Read Error";
-    if (pBMFH->bfOffBits >= (DWORD)lFSize) return "File Read Error";
-    if (pBMIH->biCompression == BI_RGB) {
-        int64_t nStride = ((int64_t)pBMIH->biWidth * pBMIH->biBitCount + 31) / 32 * 4;
-        if (pBMFH->bfOffBits + nStride * pBMIH->biHeight > lFSize) return "File Read Error";
-    }
-    return NULL;
-}
-
 // Colours in the palette: biClrUsed, else from the bit count; never more
-// entries than the file holds after the headers (a 24-bit file has no table
-// and lends its first pixel bytes).
-static int16_t ColourCount(const BITMAPINFOHEADER* pBMIH, LONG lFSize) {
-    int16_t nFreeCol = (int16_t)(pBMIH->biClrUsed & 0xFFFF);
-    if (nFreeCol == 0) nFreeCol = (pBMIH->biBitCount == 1) ? 2 : (pBMIH->biBitCount == 4) ? 16 : 256;
-    LONG nInFile = (lFSize - HEADERSIZE) / 4;
+// entries than the file holds after the headers (a file of more than 8 bits
+// has no table and lends its first pixel bytes).
+static int16_t ColourCount(const BMFIELDS* pFields, LONG lFSize) {
+    int16_t nFreeCol = (int16_t)(pFields->dwClrUsed & 0xFFFF);
+    if (nFreeCol == 0) nFreeCol = (pFields->wBitCount == 1) ? 2 : (pFields->wBitCount == 4) ? 16 : 256;
+    LONG nInFile = (lFSize - pFields->lTable) / pFields->nEntrySize;
     return (nFreeCol > nInFile) ? (int16_t)nInFile : nFreeCol;
 }
 
-static HLOCAL MakeLogPalette(const BYTE* pBuff, int16_t nFreeCol) {
+// The table follows the headers: RGBQUADs, or in the OS/2 form blue, green
+// and red without the fourth byte.
+static HLOCAL MakeLogPalette(const BYTE* pBuff, const BMFIELDS* pFields, int16_t nFreeCol) {
     HLOCAL hLocPal = LocalAlloc(LMEM_MOVEABLE, 8 + 4 * nFreeCol);
     LOGPALETTE* pLogPal = (LOGPALETTE*)LocalLock(hLocPal);
     if (!pLogPal) {
@@ -60,12 +31,12 @@ static HLOCAL MakeLogPalette(const BYTE* pBuff, int16_t nFreeCol) {
     }
     pLogPal->palVersion = 0x300;
     pLogPal->palNumEntries = nFreeCol;
-    const RGBQUAD* pTable = (const RGBQUAD*)(pBuff + HEADERSIZE);
     for (int16_t n = 0; n < nFreeCol; n++) {
-        pLogPal->palPalEntry[n].peRed = pTable[n].rgbRed;
-        pLogPal->palPalEntry[n].peGreen = pTable[n].rgbGreen;
-        pLogPal->palPalEntry[n].peBlue = pTable[n].rgbBlue;
-        pLogPal->palPalEntry[n].peFlags = pTable[n].rgbReserved;
+        const BYTE* pEntry = pBuff + pFields->lTable + n * pFields->nEntrySize;
+        pLogPal->palPalEntry[n].peRed = pEntry[2];
+        pLogPal->palPalEntry[n].peGreen = pEntry[1];
+        pLogPal->palPalEntry[n].peBlue = pEntry[0];
+        pLogPal->palPalEntry[n].peFlags = pFields->nEntrySize == 4 ? pEntry[3] : 0;
     }
     LocalUnlock(hLocPal);
     return hLocPal;
@@ -102,24 +73,27 @@ static BOOL SelectFilePalette(HDC hDC, HLOCAL hLocPal) {
     return hOldPal != 0;
 }
 
-static void DrawPicture(HDC hDC, const BYTE* pBuff, UINT COLORMODE) {
+// Rows stored top row first (a negative height) draw the same way up as the
+// others: the height drawn is the picture's.
+static void DrawPicture(HDC hDC, const BYTE* pBuff, const BMFIELDS* pFields, UINT COLORMODE) {
     const BITMAPFILEHEADER* pBMFH = (const BITMAPFILEHEADER*)pBuff;
     const BITMAPINFO* pBMI = (const BITMAPINFO*)(pBuff + 14);
-    const BITMAPINFOHEADER* pBMIH = &pBMI->bmiHeader;
     const BYTE* pBits = pBuff + pBMFH->bfOffBits;
-    int16_t cX = (int16_t)(GetSystemMetrics(SM_CXSCREEN) / 2 - pBMIH->biWidth / 2);
-    int16_t cY = (int16_t)(GetSystemMetrics(SM_CYSCREEN) / 2 - pBMIH->biHeight / 2);
+    LONG biWidth = pFields->lWidth;
+    LONG biHeight = pFields->lHeight < 0 ? -pFields->lHeight : pFields->lHeight;
+    int16_t cX = (int16_t)(GetSystemMetrics(SM_CXSCREEN) / 2 - biWidth / 2);
+    int16_t cY = (int16_t)(GetSystemMetrics(SM_CYSCREEN) / 2 - biHeight / 2);
     int16_t xWide = cxClient;
     int16_t yHi = cyClient;
     if (MAGNIFY) {
         cX = 0;
         cY = 0;
-        if (ASPECT) FitAspect(pBMIH->biWidth, pBMIH->biHeight, cxClient, cyClient, &cX, &cY, &xWide, &yHi);
-        StretchDIBits(hDC, cX, cY, xWide, yHi, 0, 0, (int16_t)pBMIH->biWidth, (int16_t)pBMIH->biHeight, pBits, pBMI,
-                      COLORMODE, SRCCOPY);
+        if (ASPECT) FitAspect(biWidth, biHeight, cxClient, cyClient, &cX, &cY, &xWide, &yHi);
+        StretchDIBits(hDC, cX, cY, xWide, yHi, 0, 0, (int16_t)biWidth, (int16_t)biHeight, pBits, pBMI, COLORMODE,
+                      SRCCOPY);
     } else {
-        SetDIBitsToDevice(hDC, cX, cY, (int16_t)pBMIH->biWidth, (int16_t)pBMIH->biHeight, 0, 0, 0,
-                          (UINT)pBMIH->biHeight, pBits, pBMI, COLORMODE);
+        SetDIBitsToDevice(hDC, cX, cY, (int16_t)biWidth, (int16_t)biHeight, 0, 0, 0, (UINT)biHeight, pBits, pBMI,
+                          COLORMODE);
     }
 }
 
@@ -130,6 +104,8 @@ BOOL GetBitMap(void) {
     HDC hDC = 0;
     LPCSTR lpszFailure = NULL;
     LONG lFSize = 0;
+    BMFIELDS Fields;
+    char szWhy[BMCHECKTEXT];
 
     HFILE hBMFile = _lopen(BitMapName, OF_READ);
     if (hBMFile == HFILE_ERROR) {
@@ -148,7 +124,7 @@ BOOL GetBitMap(void) {
         } else if (lFSize < 2 || ((BITMAPFILEHEADER*)pBuff)->bfType != BMTYPE) {
             lpszFailure = "Unknown File Type";
         } else {
-            lpszFailure = CheckBitmapImage(pBuff, lFSize);
+            lpszFailure = CheckBitmapImage(pBuff, lFSize, &Fields, szWhy);
         }
     }
 
@@ -156,22 +132,22 @@ BOOL GetBitMap(void) {
         Problem(lpszFailure);
         OK = FALSE;
     } else {
-        const BITMAPINFOHEADER* pBMIH = (const BITMAPINFOHEADER*)(pBuff + 14);
-        HLOCAL hLocPal = MakeLogPalette(pBuff, ColourCount(pBMIH, lFSize));
+        HLOCAL hLocPal = MakeLogPalette(pBuff, &Fields, ColourCount(&Fields, lFSize));
         if (!hLocPal) {
             Problem("Cannot allocate memory");
             OK = FALSE;
         } else {
             hDC = GetDC(hMainWindow);
-            UINT COLORMODE = (((BITMAPFILEHEADER*)pBuff)->bfOffBits <= (DWORD)HEADERSIZE) ? DIB_PAL_COLORS
-                                                                                         : DIB_RGB_COLORS;
+            // No colour table between the headers and the pixels: palette indices.
+            UINT COLORMODE = (((BITMAPFILEHEADER*)pBuff)->bfOffBits <= (DWORD)Fields.lTable) ? DIB_PAL_COLORS
+                                                                                            : DIB_RGB_COLORS;
             if (!SelectFilePalette(hDC, hLocPal)) {
                 Problem("Palette Selection Failed");
                 OK = FALSE;
             }
             RealizePalette(hDC);
             LocalFree(hLocPal);
-            if (OK) DrawPicture(hDC, pBuff, COLORMODE);
+            if (OK) DrawPicture(hDC, pBuff, &Fields, COLORMODE);
         }
     }
 

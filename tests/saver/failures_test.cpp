@@ -22,6 +22,11 @@ std::string Patched(std::string file, size_t offset, uint32_t value) {
 
 std::string Valid8() { return plat::Bmp8(16, 8, std::vector<plat::Rgb>(256, {200, 200, 200}), std::vector<uint8_t>(128, 1)); }
 
+constexpr const char* kCutShort = "This bitmap file is cut short: it ends inside its headers";
+constexpr const char* kNoSize = "This bitmap file is damaged: it gives no width or no height";
+constexpr const char* kTooLarge = "This bitmap is larger than Velkora draws (16384 pixels a side)";
+constexpr const char* kTooManyColours = "This bitmap file is damaged: it claims more than 256 colours";
+
 struct FileCase {
     const char* name;
     std::string bytes;
@@ -49,13 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadBitmapTest,
     testing::Values(FileCase{"NotStartingWithBM", "PK" + Valid8().substr(2), "Unknown File Type"},
                     FileCase{"Empty", "", "Unknown File Type"},
-                    FileCase{"ShorterThanTheHeaders", Valid8().substr(0, 40), "Unknown File Type"},
-                    FileCase{"CoreHeader", Patched(Valid8(), 14, 12), "Unknown File Type"},
-                    FileCase{"ZeroWidth", Patched(Valid8(), 18, 0), "Unknown File Type"},
-                    FileCase{"NegativeHeight", Patched(Valid8(), 22, uint32_t(-8)), "Unknown File Type"},
-                    FileCase{"HugeWidth", Patched(Valid8(), 18, 100000), "Unknown File Type"},
-                    FileCase{"SixteenBits", Patched(Valid8(), 28, 16), "Unknown File Type"},
-                    FileCase{"TooManyColours", Patched(Valid8(), 46, 300), "Unknown File Type"},
+                    FileCase{"ShorterThanTheHeaders", Valid8().substr(0, 40), kCutShort},
+                    FileCase{"OnlyTheFileHeader", Valid8().substr(0, 16), kCutShort},
+                    FileCase{"CoreSizeOnAWindowsHeader", Patched(Valid8(), 14, 12), kNoSize},
+                    FileCase{"ZeroWidth", Patched(Valid8(), 18, 0), kNoSize},
+                    FileCase{"HugeWidth", Patched(Valid8(), 18, 100000), kTooLarge},
+                    FileCase{"TooTallTopDown", Patched(Valid8(), 22, uint32_t(-20000)), kTooLarge},
+                    FileCase{"TwoBits", Patched(Valid8(), 28, 2),
+                             "This bitmap has 2 bits per pixel, which Velkora does not read"},
+                    FileCase{"Jpeg", Patched(Valid8(), 30, 4),
+                             "This bitmap uses JPEG compression, which Velkora does not read"},
+                    FileCase{"Png", Patched(Valid8(), 30, 5),
+                             "This bitmap uses PNG compression, which Velkora does not read"},
+                    FileCase{"Os2Version2", Patched(Valid8(), 14, 64),
+                             "This bitmap has an OS/2 2.x header, which Velkora does not read"},
+                    FileCase{"HeaderOf100Bytes", Patched(Valid8(), 14, 100),
+                             "This bitmap has a header of 100 bytes, which Velkora does not read"},
+                    FileCase{"TooManyColours", Patched(Valid8(), 46, 300), kTooManyColours},
+                    FileCase{"SixteenBitsRowsCut", Patched(Valid8(), 28, 16), "File Read Error"},
                     FileCase{"ColourTableCut", Valid8().substr(0, 54 + 100), "File Read Error"},
                     FileCase{"OffsetPastTheEnd", Patched(Valid8(), 10, 100000), "File Read Error"},
                     FileCase{"RowsCut", Valid8().substr(0, Valid8().size() - 1), "File Read Error"},
