@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "image_result_check.h"
+#include "bmp_forms.h"
 #include "dib_bytes.h"
 #include "image/image_io.h"
 #include "png_fixture.h"
@@ -120,6 +121,23 @@ TEST_F(ImageFileTest, PngIsReadByItsContent) {
     std::string error;
     ASSERT_TRUE(vtest::Done(plat::ReadImageFile(path, &image)));
     EXPECT_EQ(image.pixels, (std::vector<Rgb>{Rgb{4, 5, 6}}));
+}
+
+// Every form today's programs write reads as the picture the plain form holds
+// (the desktop picture and the tiles are read through here).
+TEST_F(ImageFileTest, EveryFormReadsAsThePlainForm) {
+    for (vtest::BmpForm form : vtest::AllBmpForms()) {
+        RgbImage picture{5, 3, {}};
+        for (int i = 0; i < 15; ++i) {
+            uint8_t v = vtest::SixteenBits(form) ? uint8_t(i % 2 ? 255 : 0) : uint8_t(17 * i);
+            picture.pixels.push_back(Rgb{v, uint8_t(255 - v), uint8_t(i % 3 ? v : 0)});
+        }
+        RgbImage read;
+        ASSERT_TRUE(vtest::Done(plat::ReadImageFile(Write("form.bmp", vtest::BmpFileOf(picture, form)), &read)))
+            << vtest::FormName(form);
+        EXPECT_EQ(read.width, 5);
+        EXPECT_TRUE(read.pixels == picture.pixels) << vtest::FormName(form);
+    }
 }
 
 // The OS/2 1.x form: a 12-byte header and three bytes a colour.
