@@ -38,6 +38,22 @@ std::string CutBitmap() {
     return bmp.substr(0, bmp.size() - 10);
 }
 
+std::string Le32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+
+// The first bytes of a 9000 x 9000 file: more than the screen can be.
+std::string HugeCutBitmap() {
+    std::string bmp = CutBitmap().substr(0, 200);
+    bmp.replace(18, 4, Le32(9000));
+    bmp.replace(22, 4, Le32(9000));
+    return bmp;
+}
+
+std::string JpegBitmap() {
+    std::string bmp = plat::Bmp8(32, 32, {{0, 0, 0}}, std::vector<uint8_t>(32 * 32, 0));
+    bmp.replace(30, 4, Le32(4));
+    return bmp;
+}
+
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderFailureTest : public testing::TestWithParam<FailureCase> {};
@@ -70,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptyFile", "", "empty.bmp", kSeeded, "out.png", "empty.bmp: Unknown File Type", 2},
         FailureCase{"TruncatedPng", Png(64, 64).substr(0, 100), "cut.png", kSeeded, "out.png", "cut.png: PNG", 2},
         FailureCase{"NotAnImage", "hello, world\n", "notes.txt", kSeeded, "out.png", "notes.txt: Unknown File Type", 2},
-        FailureCase{"BitmapRowsCut", CutBitmap(), "cut.bmp", kSeeded, "out.png", "cut.bmp: File Read Error", 2},
+        FailureCase{"BitmapRowsCut", CutBitmap(), "cut.bmp", kSeeded, "out.png", "cut.bmp: the file is cut short", 2},
+        FailureCase{"BitmapCutInItsHeaders", CutBitmap().substr(0, 30), "cut.bmp", kSeeded, "out.png",
+                    "cut.bmp: the file is cut short: it ends inside its headers", 2},
+        FailureCase{"CutBitmapAnnouncingAHugePicture", HugeCutBitmap(), "cut.bmp", kSeeded, "out.png",
+                    "the file is cut short: it ends before the rows of the 9000x9000 picture", 2},
+        FailureCase{"JpegInABitmap", JpegBitmap(), "photo.bmp", kSeeded, "out.png",
+                    "photo.bmp: This bitmap uses JPEG compression, which Velkora does not read", 2},
         FailureCase{"HugeDeclaredSize", HugePng(), "huge.png", kSeeded, "out.png",
                     "the picture is 100000x100000, more than 8192 pixels a side", 2},
         FailureCase{"TinyPictureWithoutSize", Png(8, 8), "tiny.png", kSeeded, "out.png", "give --size", 2},

@@ -12,8 +12,10 @@
 
 #include "image/bmp_file.h"
 #include "image/bmp_write.h"
+#include "image/dib_codec.h"
 #include "image/image_io.h"
 #include "options.h"
+#include "win16/gdi.h"
 
 namespace render {
 namespace {
@@ -23,6 +25,7 @@ constexpr size_t kMaxInputBytes = size_t{3} * 8192 * 8192 + (size_t{1} << 20);
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kLevels = 16;
 constexpr int kSumPerLevel = 48;  // (r + g + b) div 48 is the saver's level of a colour
+constexpr size_t kBmpFileHeaderBytes = sizeof(BITMAPFILEHEADER);
 
 // The 16 standard colours in the order of the 4-bit colour table.
 constexpr plat::Rgb kStandardColours[kLevels] = {
@@ -69,22 +72,45 @@ uint32_t BigEndian32(const std::string& b, size_t at) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-int32_t LittleEndian32(const std::string& b, size_t at) {
+uint32_t LittleEndian32(const std::string& b, size_t at) {
     const auto* p = reinterpret_cast<const uint8_t*>(b.data() + at);
-    return static_cast<int32_t>((uint32_t{p[3]} << 24) | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0]);
+    return (uint32_t{p[3]} << 24) | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+}
+
+// The header of a .BMP as the DIB reader checks it; false when it cannot
+// be read (the saver then says why).
+bool BmpHeader(const std::string& bytes, plat::DibInfo* dib) {
+    if (bytes.size() < kBmpFileHeaderBytes) return false;
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes.data() + kBmpFileHeaderBytes);
+    return static_cast<bool>(plat::ParseDib(info, bytes.size() - kBmpFileHeaderBytes, nullptr, 0, DIB_RGB_COLORS, dib));
+}
+
+// How a .BMP is cut short: inside its headers, or before the end of the rows
+// they announce; empty when it is whole. Said before its size is looked at:
+// the size a cut file announces is no size at all.
+std::string CutShort(const std::string& bytes) {
+    constexpr const char* kInHeaders = "the file is cut short: it ends inside its headers";
+    if (bytes.size() < kBmpFileHeaderBytes + sizeof(DWORD)) return kInHeaders;
+    plat::DibInfo dib;
+    if (!BmpHeader(bytes, &dib))
+        return bytes.size() < kBmpFileHeaderBytes + uint64_t{LittleEndian32(bytes, 14)} ? kInHeaders : "";
+    const uint64_t end = uint64_t{LittleEndian32(bytes, 10)} + uint64_t{dib.stride} * uint64_t(dib.height);
+    if (dib.compression != BI_RGB || end <= bytes.size()) return "";
+    return "the file is cut short: it ends before the rows of the " + std::to_string(dib.width) + "x" +
+           std::to_string(dib.height) + " picture its header announces";
 }
 
 // The size the header announces, before anything is decoded; 0 x 0 when
 // there is no header to tell.
 void DeclaredSize(const std::string& bytes, int64_t* width, int64_t* height) {
     *width = *height = 0;
+    plat::DibInfo dib;
     if (IsPng(bytes) && bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
         *width = BigEndian32(bytes, 16);
         *height = BigEndian32(bytes, 20);
-    } else if (bytes.size() >= 26 && bytes.compare(0, 2, "BM") == 0 && LittleEndian32(bytes, 14) >= 40) {
-        *width = LittleEndian32(bytes, 18);
-        *height = LittleEndian32(bytes, 22);
-        if (*width <= 0 || *height <= 0) *width = *height = 0;  // the saver refuses these itself
+    } else if (bytes.compare(0, 2, "BM") == 0 && BmpHeader(bytes, &dib)) {
+        *width = dib.width;
+        *height = dib.height;
     }
 }
 
@@ -122,6 +148,9 @@ bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* pictur
     const std::string name = path == "-" ? "standard input" : path;
     std::string bytes;
     if (!ReadInput(path, name, &bytes, error)) return false;
+    if (bytes.compare(0, 2, "BM") == 0) {
+        if (std::string cut = CutShort(bytes); !cut.empty()) return Fail(error, name + ": " + cut);
+    }
     int64_t width = 0, height = 0;
     DeclaredSize(bytes, &width, &height);
     if (width > kMaxSide || height > kMaxSide)
