@@ -46,12 +46,18 @@ POINT CursorStartPosition(int screenWidth, int screenHeight) {
 HeadlessDevice::HeadlessDevice(HeadlessConfig config)
     : width_(config.width),
       height_(config.height),
+      monitors_(std::move(config.monitors)),
       format_(config.format),
       clockStart_(config.clockStart),
       desktop_(std::move(config.desktop)),
       script_(std::move(config.script)),
       findControl_(std::move(config.findControl)),
       cursor_(CursorStartPosition(config.width, config.height)) {}
+
+std::vector<Monitor> HeadlessDevice::Monitors() const {
+    if (monitors_.empty()) return {Monitor{Box{0, 0, width_, height_}}};
+    return monitors_;
+}
 
 void HeadlessDevice::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<InputEvent>& events) {
     inputOutstanding_ = false;  // the program waits: it has taken in all it was given

@@ -27,6 +27,7 @@ using ControlLocator = std::function<bool(int16_t controlId, POINT* centre)>;
 struct HeadlessConfig {
     int width = 1024;
     int height = 768;
+    std::vector<Monitor> monitors;  // none: one monitor, the whole screen
     PixelFormat format = PixelFormat::Bpp8;
     uint32_t clockStart = 0;  // the virtual clock's first reading
     RgbImage desktop;         // what the screen starts with
@@ -47,7 +48,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     PixelFormat Format() const override { return format_; }
-    std::vector<Monitor> Monitors() const override { return {Monitor{Box{0, 0, width_, height_}}}; }
+    std::vector<Monitor> Monitors() const override;
 
     RgbImage CaptureDesktop() override { return desktop_; }
     void Present(const RECT&) override {}
@@ -80,6 +81,7 @@ private:
     uint64_t NextScriptStop() const;
 
     int width_, height_;
+    std::vector<Monitor> monitors_;
     PixelFormat format_;
     uint32_t clockStart_;
     RgbImage desktop_;

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "start/monitor_list.h"
+
 namespace plat {
 namespace {
 
@@ -97,6 +99,12 @@ bool ReadScreen(HeadlessStart* c, std::string* error) {
     c->width = static_cast<int>(w);
     c->height = static_cast<int>(h);
     return true;
+}
+
+// Read after the screen, whose size the monitors must keep within.
+bool ReadMonitors(HeadlessStart* c, std::string* error) {
+    std::string value = Env("VELKORA_MONITORS");
+    return value.empty() || ParseMonitorList(value, c->width, c->height, &c->monitors, error);
 }
 
 bool ReadClock(StartSettings* c, std::string* error) {
@@ -197,6 +205,7 @@ std::string WindowsDirectoryFor(const std::string& windir, const std::string& co
 
 bool ReadStartSettings(const BuiltBackends& built, StartSettings* s, std::string* error) {
     if (!ReadBackend(built, s, error) || !ReadColours(s, error) || !ReadScreen(&s->headless, error) ||
+        !ReadMonitors(&s->headless, error) ||
         !ReadClock(s, error) || !ReadScript(s, error) || !ReadForeignWindow(&s->x11, error)) {
         return false;
     }

@@ -109,6 +109,7 @@ std::unique_ptr<Device> OpenHeadless(const StartSettings& settings, const std::s
     HeadlessConfig config;
     config.width = start.width;
     config.height = start.height;
+    config.monitors = start.monitors;
     config.format = settings.format;
     config.clockStart = start.clockStart;
     config.findControl = FindControlCentre;

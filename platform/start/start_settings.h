@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/clock.h"
+#include "device/device.h"
 #include "device/surface.h"
 #include "image/rgb_image.h"
 #include "kernel/profile_overrides.h"
@@ -21,6 +22,7 @@ enum class Backend : uint8_t { Headless, X11, Wayland };
 struct HeadlessStart {
     int width = 1024;
     int height = 768;
+    std::vector<Monitor> monitors;      // left to right; none: one monitor, the whole screen
     std::string desktopPath;            // .BMP or .PNG; empty: the built-in desktop picture
     std::optional<RgbImage> desktop;    // given in memory instead of a file
     std::optional<std::string> script;  // commands (headless/script.h); none: the default script of the mode

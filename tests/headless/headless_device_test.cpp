@@ -39,6 +39,24 @@ std::vector<InputEvent> Poll(HeadlessDevice& d) {
     return events;
 }
 
+TEST(HeadlessMonitors, AreTheOnesGivenElseTheWholeScreen) {
+    HeadlessDevice whole = MakeDisplay("");
+    ASSERT_EQ(whole.Monitors().size(), 1u);
+    EXPECT_EQ(whole.Monitors()[0].area.right, 64);
+    EXPECT_EQ(whole.Monitors()[0].area.bottom, 48);
+    EXPECT_EQ(whole.Monitors()[0].widthMm, 0);
+
+    HeadlessConfig config;
+    config.width = 64;
+    config.height = 48;
+    config.monitors = {Monitor{Box{0, 0, 40, 48}, 400, 480}, Monitor{Box{40, 0, 64, 20}}};
+    HeadlessDevice two(std::move(config));
+    ASSERT_EQ(two.Monitors().size(), 2u);
+    EXPECT_EQ(two.Monitors()[0].widthMm, 400);
+    EXPECT_EQ(two.Monitors()[1].area.left, 40);
+    EXPECT_EQ(two.Monitors()[1].area.bottom, 20);
+}
+
 TEST(HeadlessClock, StartsAtItsReadingAndMovesOnlyInWaits) {
     HeadlessDevice d = MakeDisplay("wait 1000; move 1 1", 500);
     EXPECT_EQ(d.Now(), 500u);

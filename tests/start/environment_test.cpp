@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         for (const char* name : {"VELKORA_BACKEND", "VELKORA_COLORS", "VELKORA_SCREEN", "VELKORA_DESKTOP",
                                  "VELKORA_SCRIPT", "VELKORA_SCREENSHOT", "VELKORA_TICK_MS", "VELKORA_CLOCK_START",
-                                 "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+                                 "VELKORA_MONITORS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
             unsetenv(name);
         }
     }
@@ -179,6 +179,63 @@ TEST_F(StartSettingsTest, ScriptIsAFileWhenOneIsThereElseCommands) {
 
     setenv("VELKORA_SCRIPT", "wait 5;move 1 1", 1);
     EXPECT_EQ(Read().headless.script.value_or(""), "wait 5;move 1 1");
+}
+
+// Monitors as `xrandr --setmonitor` writes their geometry, left to right
+// whatever order they come in.
+TEST_F(StartSettingsTest, MonitorsAreTakenLeftToRight) {
+    setenv("VELKORA_SCREEN", "3200x1200", 1);
+    setenv("VELKORA_MONITORS", "1280/340x1024/270+1920+0,1920x1080+0+0", 1);
+    StartSettings s = Read();
+    ASSERT_EQ(s.headless.monitors.size(), 2u);
+    const Monitor& left = s.headless.monitors[0];
+    EXPECT_EQ(left.area.left, 0);
+    EXPECT_EQ(left.area.right, 1920);
+    EXPECT_EQ(left.area.bottom, 1080);
+    EXPECT_EQ(left.widthMm, 0);
+    const Monitor& right = s.headless.monitors[1];
+    EXPECT_EQ(right.area.left, 1920);
+    EXPECT_EQ(right.area.right, 3200);
+    EXPECT_EQ(right.area.bottom, 1024);
+    EXPECT_EQ(right.widthMm, 340);
+    EXPECT_EQ(right.heightMm, 270);
+    unsetenv("VELKORA_MONITORS");
+    EXPECT_TRUE(Read().headless.monitors.empty());
+}
+
+TEST_F(StartSettingsTest, BadMonitorsAreRefusedNamingTheMonitor) {
+    struct Row {
+        const char* value;
+        const char* message;
+    } rows[] = {
+        {"1920x1080", "monitor 1 (\"1920x1080\") is not WIDTHxHEIGHT+X+Y"},
+        {"1920x1080+0+0,", "monitor 2 (\"\") is not WIDTHxHEIGHT+X+Y"},
+        {"1920x1080+0+0;640x480+1920+0", "is not WIDTHxHEIGHT+X+Y"},
+        {"1920x1080+-5+0", "is not WIDTHxHEIGHT+X+Y"},
+        {"1920/x1080+0+0", "is not WIDTHxHEIGHT+X+Y"},
+        {" 1920x1080+0+0", "is not WIDTHxHEIGHT+X+Y"},
+        {"99999999x1080+0+0", "is not WIDTHxHEIGHT+X+Y"},
+        {"0x1080+0+0", "monitor 1 (\"0x1080+0+0\") has no pixels"},
+        {"1920x1080+1500+0", "lies outside the 3200x1200 screen"},
+        {"1920x1080+0+200", "lies outside the 3200x1200 screen"},
+        {"1920x1080+0+0,1280x1024+1900+0", "monitor 2 (\"1280x1024+1900+0\") overlaps monitor 1"},
+    };
+    setenv("VELKORA_SCREEN", "3200x1200", 1);
+    for (const Row& row : rows) {
+        setenv("VELKORA_MONITORS", row.value, 1);
+        StartSettings s;
+        std::string error;
+        EXPECT_FALSE(ReadStartSettings({}, &s, &error)) << row.value;
+        EXPECT_EQ(error.rfind("VELKORA_MONITORS: ", 0), 0u) << error;
+        EXPECT_NE(error.find(row.message), std::string::npos) << error;
+    }
+    std::string many;
+    for (int i = 0; i < 17; ++i) many += (i ? "," : "") + std::to_string(10) + "x10+" + std::to_string(10 * i) + "+0";
+    setenv("VELKORA_MONITORS", many.c_str(), 1);
+    StartSettings s;
+    std::string error;
+    EXPECT_FALSE(ReadStartSettings({}, &s, &error));
+    EXPECT_NE(error.find("more than 16 monitors"), std::string::npos) << error;
 }
 
 TEST_F(StartSettingsTest, OversizedScriptFileIsRefused) {
