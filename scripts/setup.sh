@@ -7,11 +7,11 @@ velkora_packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev libhwy-dev
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libx11-dev libxext-dev
+  libx11-dev libxext-dev libxrandr-dev libxinerama-dev
   libwayland-dev wayland-protocols libxkbcommon-dev
 )
-velkora_test_packages=(xvfb xdotool x11-apps clang libclang-rt-14-dev netpbm sway grim wtype swayidle swaybg
-  xscreensaver dpkg-dev lintian desktop-file-utils appstream libxml2-utils groff-base mandoc)
+velkora_test_packages=(xvfb xdotool x11-apps x11-xserver-utils clang libclang-rt-14-dev netpbm sway grim wtype swayidle
+  swaybg xscreensaver dpkg-dev lintian desktop-file-utils appstream libxml2-utils groff-base mandoc)
 
 velkora_install() {
   local missing=()

@@ -2,8 +2,9 @@
 // where it belongs, nothing left over.
 #include "start/monitor_list.h"
 
-#include <algorithm>
 #include <cctype>
+
+#include "device/monitor_order.h"
 
 namespace plat {
 namespace {
@@ -82,9 +83,7 @@ bool ParseMonitorList(const std::string& text, int screenWidth, int screenHeight
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    std::stable_sort(list.begin(), list.end(), [](const Monitor& a, const Monitor& b) {
-        return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
-    });
+    SortLeftToRight(list);
     *monitors = std::move(list);
     return true;
 }

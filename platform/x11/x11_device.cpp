@@ -14,22 +14,33 @@
 #include "x11/x11_events.h"
 #include "x11/x11_fps_overlay.h"
 #include "x11/x11_getimage.h"
+#include "x11/x11_monitors.h"
 #include "x11/x11_screen_image.h"
 #include "x11/x11_windows.h"
 
 namespace plat {
 namespace {
 
+// Monitors that come, go or move leave the stereogram on the wrong parts of
+// the screen: the saver gives way, as when another program takes over.
+InputEvent LayoutChanged() {
+    InputEvent e;
+    e.type = InputEvent::Type::Deactivate;
+    return e;
+}
+
 class X11Device final : public Device {
 public:
-    X11Device(::Display* display, const X11Config& config, Window foreignSaver, int width, int height,
+    X11Device(::Display* display, const X11Config& config, Window foreignSaver, const Box& shown,
               std::unique_ptr<ScreenImage> image)
         : display_(display),
           root_(DefaultRootWindow(display)),
           foreignSaver_(foreignSaver),
           searchPath_(config.searchPath),
-          width_(width),
-          height_(height),
+          width_(shown.Width()),
+          height_(shown.Height()),
+          monitors_(QueryMonitors(display, shown)),
+          layout_(display),
           format_(config.format),
           image_(std::move(image)),
           mirror_(std::make_unique<WindowMirror>(display, DefaultScreen(display), foreignSaver_)),
@@ -45,7 +56,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     PixelFormat Format() const override { return format_; }
-    std::vector<Monitor> Monitors() const override { return {Monitor{Box{0, 0, width_, height_}}}; }
+    std::vector<Monitor> Monitors() const override { return monitors_; }
 
     RgbImage CaptureDesktop() override;
     void Present(const RECT& changed) override;
@@ -72,6 +83,8 @@ private:
     Window foreignSaver_;
     std::string searchPath_;
     int width_, height_;
+    std::vector<Monitor> monitors_;  // as they were at the start: a change ends the run
+    LayoutWatch layout_;
     PixelFormat format_;
     std::unique_ptr<ScreenImage> image_;
     std::unique_ptr<WindowMirror> mirror_;
@@ -144,6 +157,10 @@ void X11Device::TakeEvents(std::vector<InputEvent>& events) {
     while (XPending(display_) > 0) {
         XEvent e;
         XNextEvent(display_, &e);
+        if (layout_.Changed(e)) {
+            events.push_back(LayoutChanged());
+            continue;
+        }
         TranslateEvent(display_, e, *mirror_, events, exposed);
     }
     if (exposed.empty()) return;
@@ -177,21 +194,23 @@ void X11Device::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<In
     }
 }
 
-// The virtual screen: the X screen, or the window XScreenSaver gave us.
-bool ScreenSize(::Display* display, Window foreign, int* width, int* height, std::string* error) {
-    *width = DisplayWidth(display, DefaultScreen(display));
-    *height = DisplayHeight(display, DefaultScreen(display));
+// The virtual screen, in root coordinates: the X screen, or the window
+// XScreenSaver gave us.
+bool ShownArea(::Display* display, Window foreign, Box* area, std::string* error) {
+    *area = Box{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
     if (!foreign) return true;
     XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child;
     ErrorTrap trap(display);
-    if (!XGetWindowAttributes(display, foreign, &attributes) || trap.Failed()) {
+    if (!XGetWindowAttributes(display, foreign, &attributes) ||
+        !XTranslateCoordinates(display, foreign, attributes.root, 0, 0, &x, &y, &child) || trap.Failed()) {
         char text[80];
         std::snprintf(text, sizeof text, "the window 0x%lx to draw in is no window of the display", foreign);
         *error = text;
         return false;
     }
-    *width = attributes.width;
-    *height = attributes.height;
+    *area = Box{x, y, x + attributes.width, y + attributes.height};
     return true;
 }
 
@@ -209,14 +228,14 @@ std::unique_ptr<Device> CreateX11Device(const X11Config& config, std::string* er
     const Window foreign = config.foreignWindow ? config.foreignWindow
                            : config.rootWindow  ? DefaultRootWindow(display)
                                                 : 0;
-    int width = 0, height = 0;
+    Box shown;
     std::unique_ptr<ScreenImage> image;
-    if (!ScreenSize(display, foreign, &width, &height, error) ||
-        !(image = ScreenImage::Create(display, DefaultScreen(display), width, height, error))) {
+    if (!ShownArea(display, foreign, &shown, error) ||
+        !(image = ScreenImage::Create(display, DefaultScreen(display), shown.Width(), shown.Height(), error))) {
         XCloseDisplay(display);
         return nullptr;
     }
-    return std::make_unique<X11Device>(display, config, foreign, width, height, std::move(image));
+    return std::make_unique<X11Device>(display, config, foreign, shown, std::move(image));
 }
 
 }  // namespace plat
