@@ -22,7 +22,7 @@ public:
     int Width() const override { return 64; }
     int Height() const override { return 48; }
     plat::PixelFormat Format() const override { return plat::PixelFormat::Bpp8; }
-    std::vector<plat::Monitor> Monitors() const override { return {plat::Monitor{plat::Box{0, 0, Width(), Height()}}}; }
+    std::vector<plat::Monitor> Monitors() const override { return monitors; }
     plat::RgbImage CaptureDesktop() override { return {}; }
     void Present(const RECT&) override {}
     uint32_t Now() override { return now; }
@@ -38,6 +38,7 @@ public:
     void At(uint32_t at, plat::InputEvent e) { script.push_back({at, e}); }
 
     uint32_t now = 1000;
+    std::vector<plat::Monitor> monitors{plat::Monitor{plat::Box{0, 0, 64, 48}}};
     POINT cursor{-1, -1};  // off every window: a window shown under the mouse hears of it
     bool cursorVisible = true;
     std::vector<plat::TopLevelWindow> shown;

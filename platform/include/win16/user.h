@@ -209,6 +209,29 @@ HICON LoadIcon(HINSTANCE hinst, LPCSTR lpszIcon);
 int16_t GetSystemMetrics(int16_t nIndex);
 void MessageBeep(UINT uAlert);
 
+// ---- Monitors: the calls of later Windows versions for screens of several ------------
+typedef HANDLE HMONITOR;
+typedef LONG HRESULT;
+#define S_OK 0L
+#define E_INVALIDARG ((HRESULT)0x80070057L)
+typedef BOOL (*MONITORENUMPROC)(HMONITOR hMonitor, HDC hdc, RECT* lprcMonitor, LPARAM dwData);
+typedef struct tagMONITORINFO {
+    DWORD cbSize;     // sizeof(MONITORINFO)
+    RECT rcMonitor;   // screen coordinates
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO;
+#define MONITORINFOF_PRIMARY 0x00000001L
+#define MDT_RAW_DPI 2
+
+// Calls lpfnEnum for each monitor, left to right, with its rectangle (within
+// lprcClip when given), until it returns FALSE. Only hdc 0 is supported.
+BOOL EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC lpfnEnum, LPARAM dwData);
+BOOL GetMonitorInfo(HMONITOR hMonitor, MONITORINFO* lpmi);
+// MDT_RAW_DPI only: dots per inch from the monitor's physical size;
+// E_INVALIDARG when the display does not tell that size.
+HRESULT GetDpiForMonitor(HMONITOR hMonitor, int16_t dpiType, UINT* dpiX, UINT* dpiY);
+
 // ---- Dialogs ------------------------------------------------------------------------
 #define DS_ABSALIGN 0x01L
 #define DS_SYSMODAL 0x02L
