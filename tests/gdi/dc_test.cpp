@@ -121,6 +121,24 @@ TEST(DcAttributes, ReturnThePreviousValue) {
     EXPECT_EQ(SetTextColor(0, 0), 0u);
 }
 
+// Drawing stays inside the rectangle, given in logical coordinates, and
+// inside what the clip was before.
+TEST(IntersectClipRect, KeepsDrawingToTheRectangle) {
+    vtest::Screen screen(8, 6, PixelFormat::Bpp8);
+    HDC hdc = plat::CreateWindowDC(0, POINT{1, 0}, {RECT{0, 0, 8, 3}, RECT{0, 3, 8, 6}});
+    EXPECT_EQ(IntersectClipRect(hdc, 2, 1, 5, 5), COMPLEXREGION);
+    HBRUSH brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    RECT all{-10, -10, 20, 20};
+    FillRect(hdc, &all, brush);
+    const uint32_t white = screen.Pixels().Get(3, 1);
+    EXPECT_NE(white, 0u);
+    vtest::ExpectPixels(screen.Pixels(), [&](int x, int y) { return x >= 3 && x < 6 && y >= 1 && y < 5 ? white : 0u; });
+    EXPECT_EQ(IntersectClipRect(hdc, 0, 0, 8, 3), SIMPLEREGION);
+    EXPECT_EQ(IntersectClipRect(hdc, 6, 0, 8, 3), NULLREGION);
+    EXPECT_EQ(IntersectClipRect(0, 0, 0, 1, 1), ERROR);
+    plat::DestroyWindowDC(hdc);
+}
+
 TEST(PixelForColour, MatchesInTheTargetFormat) {
     struct Case {
         PixelFormat format;

@@ -20,6 +20,16 @@ int16_t GetDeviceCaps(HDC hdc, int16_t iCapability);
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
+
+// ---- Clipping -------------------------------------------------------------------
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+
+// Narrows the DC's clip to the rectangle (logical coordinates); returns what
+// the clip then is, ERROR for a bad DC.
+int16_t IntersectClipRect(HDC hdc, int16_t nLeftRect, int16_t nTopRect, int16_t nRightRect, int16_t nBottomRect);
 BOOL DeleteObject(HGDIOBJ hgdiobj);
 HGDIOBJ GetStockObject(int16_t fnObject);
 int16_t GetObject(HGDIOBJ hgdiobj, int16_t cbBuffer, LPVOID lpvObject);
