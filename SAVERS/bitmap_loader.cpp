@@ -3,6 +3,7 @@
 #include "bitmap_loader.h"
 
 #include "bitmap_check.h"
+#include "edition.h"
 #include "globals.h"
 #include "settings.h"
 
@@ -74,23 +75,29 @@ static BOOL SelectFilePalette(HDC hDC, HLOCAL hLocPal) {
 }
 
 // Rows stored top row first (a negative height) draw the same way up as the
-// others: the height drawn is the picture's.
+// others: the height drawn is the picture's. The picture is centred on the
+// monitor and stretched over the stereogram's part of it, which with the
+// Linux edition's defaults on one monitor are the screen and cxClient x
+// cyClient at its corner.
 static void DrawPicture(HDC hDC, const BYTE* pBuff, const BMFIELDS* pFields, UINT COLORMODE) {
     const BITMAPFILEHEADER* pBMFH = (const BITMAPFILEHEADER*)pBuff;
     const BITMAPINFO* pBMI = (const BITMAPINFO*)(pBuff + 14);
     const BYTE* pBits = pBuff + pBMFH->bfOffBits;
     LONG biWidth = pFields->lWidth;
     LONG biHeight = pFields->lHeight < 0 ? -pFields->lHeight : pFields->lHeight;
-    int16_t cX = (int16_t)(GetSystemMetrics(SM_CXSCREEN) / 2 - biWidth / 2);
-    int16_t cY = (int16_t)(GetSystemMetrics(SM_CYSCREEN) / 2 - biHeight / 2);
-    int16_t xWide = cxClient;
-    int16_t yHi = cyClient;
+    RECT rcMonitor, rcArea;
+    edition::PictureArea(&rcMonitor, &rcArea);
+    IntersectClipRect(hDC, rcMonitor.left, rcMonitor.top, rcMonitor.right, rcMonitor.bottom);
+    int16_t cX = (int16_t)(rcMonitor.left + (rcMonitor.right - rcMonitor.left) / 2 - biWidth / 2);
+    int16_t cY = (int16_t)(rcMonitor.top + (rcMonitor.bottom - rcMonitor.top) / 2 - biHeight / 2);
+    int16_t xWide = rcArea.right - rcArea.left;
+    int16_t yHi = rcArea.bottom - rcArea.top;
     if (MAGNIFY) {
         cX = 0;
         cY = 0;
-        if (ASPECT) FitAspect(biWidth, biHeight, cxClient, cyClient, &cX, &cY, &xWide, &yHi);
-        StretchDIBits(hDC, cX, cY, xWide, yHi, 0, 0, (int16_t)biWidth, (int16_t)biHeight, pBits, pBMI, COLORMODE,
-                      SRCCOPY);
+        if (ASPECT) FitAspect(biWidth, biHeight, xWide, yHi, &cX, &cY, &xWide, &yHi);
+        StretchDIBits(hDC, rcArea.left + cX, rcArea.top + cY, xWide, yHi, 0, 0, (int16_t)biWidth, (int16_t)biHeight,
+                      pBits, pBMI, COLORMODE, SRCCOPY);
     } else {
         SetDIBitsToDevice(hDC, cX, cY, (int16_t)biWidth, (int16_t)biHeight, 0, 0, 0, (UINT)biHeight, pBits, pBMI,
                           COLORMODE);

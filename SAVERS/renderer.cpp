@@ -1,17 +1,24 @@
 // renderer.cpp — the saver window: it turns the screen into a stereogram in
 // place, one band of rows per IDM_NEXTBAND, reading each row into a one-row
 // bitmap, converting it with the engine and writing it back.
+//
+// The Linux edition (linux/edition.h) gives each monitor a stereogram of its
+// own, drawn in turn as an area of the screen: cxClient and cyClient are the
+// size of the area being drawn, and its rows go through the edition's calls.
+// On one monitor of at most 1280 columns, with the edition's defaults, that
+// is the classic saver exactly.
 #include "renderer.h"
 
 #include "BITMPLIB.h"
 #include "bitmap_loader.h"
+#include "edition.h"
 #include "edition_tile.h"
 #include "globals.h"
 #include "settings.h"
+#include "wide_rows.h"
 #include "working_bitmap.h"
 
-static const int16_t MAXWIDTH = 1280;  // the engine's line holds 1280 pixels and one block
-static const int16_t BLOCKX = 64;      // the pattern's period
+static const int16_t BLOCKX = 64;  // the pattern's period
 static const int16_t NUMTILES = 7;
 static const int16_t FIRSTTILE = 791;
 static const DWORD REPAINTTICKS = 5000;
@@ -27,6 +34,7 @@ static BITMAPINFO* pBMI;
 static int16_t y;
 static DWORD Delay;
 static BOOL bRepainting;  // a repaint is under way (its message boxes dispatch paints)
+static int16_t iArea;     // the area (monitor) being drawn
 
 static void ReleaseWorkingMemory(void) {
     if (pBMI) {
@@ -50,12 +58,29 @@ static void ReleaseRowBitmap(void) {
     hOldBmp = 0;
 }
 
+// cxClient and cyClient are the area's; the working header follows its width.
+static void SelectArea(int16_t i) {
+    iArea = i;
+    edition::SelectArea(i, &cxClient, &cyClient);
+    pBMI->bmiHeader.biWidth = cxClient;
+    pBMI->bmiHeader.biSizeImage = cxClient / 2;
+}
+
+// The depth source and the background, settled for the run (and again for
+// each of the Linux edition's renewals).
+static void ChooseSources(void) {
+    if (USEBOTH) USEBITMAP = stereo::random(2);
+    if (USEDEFAULT) {
+        USEPATTERN = USEBITMAP ? 1 : 0;
+        USERANDOM = USEBITMAP ? 0 : 1;
+    }
+}
+
 // Nothing may be used through a resource that could not be had: the saver
-// then does not start (CreateWindow fails and the run ends).
+// then does not start (CreateWindow fails and the run ends). The row bitmap
+// and buffer are as wide as the widest area.
 static LRESULT OnCreate(HWND hwnd) {
-    cxClient = GetSystemMetrics(SM_CXSCREEN);
-    if (cxClient > MAXWIDTH) cxClient = MAXWIDTH;
-    cyClient = GetSystemMetrics(SM_CYSCREEN);
+    cxClient = edition::PlanScreens();
 
     HDC hdc = GetDC(hwnd);
     nDCCols = GetDeviceCaps(hdc, SIZEPALETTE);
@@ -80,13 +105,10 @@ static LRESULT OnCreate(HWND hwnd) {
         return -1;
     }
 
+    SelectArea(0);
     SetTimer(hwnd, 1, 1, NULL);
     stereo::srand(LOWORD(GetTickCount()));
-    if (USEBOTH) USEBITMAP = stereo::random(2);
-    if (USEDEFAULT) {
-        USEPATTERN = USEBITMAP ? 1 : 0;
-        USERANDOM = USEBITMAP ? 0 : 1;
-    }
+    ChooseSources();
     return 0;
 }
 
@@ -131,6 +153,15 @@ static void FillPatternMatrix(HWND hwnd, HDC hdc) {
     DeleteObject(hBackBmp);
 }
 
+// The picture on every area's monitor; the sweep starts again at the first.
+static BOOL DrawBitmaps(void) {
+    for (int16_t i = 0; i < edition::AreaCount(); i++) {
+        SelectArea(i);
+        if (!GetBitMap()) return FALSE;
+    }
+    return TRUE;
+}
+
 static LRESULT OnPaint(HWND hwnd) {
     PAINTSTRUCT ps;
     if (bRepainting) {
@@ -142,12 +173,17 @@ static LRESULT OnPaint(HWND hwnd) {
     }
     bRepainting = TRUE;
     stereo::NumCols = (BitsPerPix == 4) ? 16 : 256;
-    if (USEBITMAP && !GetBitMap()) {
+    if (edition::RenewDepthSource(hwnd)) {  // Renew: a new stereogram of the same desktop
+        ChooseSources();
+        BITMAPRESET = 1;
+    }
+    if (USEBITMAP && !DrawBitmaps()) {
         bRepainting = FALSE;
         DestroyWindow(hwnd);
         return 0;
     }
     HDC hdc = BeginPaint(hwnd, &ps);
+    edition::BlackenUncovered(hdc);
     FillPatternMatrix(hwnd, hdc);
     static_assert(sizeof(PALETTEENTRY) == sizeof(stereo::PalEntry));
     GetSystemPaletteEntries(hdc, 0, nDCCols, (PALETTEENTRY*)stereo::pe);
@@ -159,25 +195,31 @@ static LRESULT OnPaint(HWND hwnd) {
 }
 
 static void RenderRow(HDC hdc) {
-    BitBlt(hdcMem, 0, 0, cxClient, 1, hdc, 0, y, SRCCOPY);
+    edition::ReadAreaRow(hdcMem, hdc, y);
     if (BitsPerPix == 8) {
         GetBitmapBits(hbmp, cxClient, Buffer);
-        stereo::PlotRow8(Buffer, cxClient, y, USEPATTERN, stereo::NumCols);
+        edition::PlotWideRow8(Buffer, cxClient, y, USEPATTERN, stereo::NumCols);
         SetBitmapBits(hbmp, cxClient, Buffer);
     } else {
         GetDIBits(hdcMem, hbmp, 0, 1, Buffer, pBMI, DIB_RGB_COLORS);
-        stereo::PlotRow4(Buffer, cxClient, y, REVERSE, USEPATTERN, stereo::NumCols);
+        edition::PlotWideRow4(Buffer, cxClient, y, REVERSE, USEPATTERN, stereo::NumCols);
         SetDIBits(hdcMem, hbmp, 0, 1, Buffer, pBMI, DIB_RGB_COLORS);
     }
-    BitBlt(hdc, 0, y, cxClient, 1, hdcMem, 0, 0, SRCCOPY);
+    edition::WriteAreaRow(hdc, hdcMem, y);
 }
 
-// A band is a sixteenth of the rows, and at least one row, so that every
-// screen height finishes its sweep. Rows past the bottom are clipped away.
+// A band is a sixteenth of the area's rows, and at least one row, so that
+// every height finishes its sweep. Rows past the bottom are left alone. The
+// sweep goes from one area to the next.
 static LRESULT OnNextBand(HWND hwnd, WPARAM wParam) {
     if (wParam == IDM_NEXTBAND && BITMAPRESET) {
         y = 0;
         BITMAPRESET = 0;
+        SelectArea(0);
+    }
+    if (y >= cyClient && iArea + 1 < edition::AreaCount()) {
+        SelectArea(iArea + 1);
+        y = 0;
     }
     if (y >= cyClient) return 0;
     int16_t nRows = cyClient / 16;
@@ -193,7 +235,7 @@ static LRESULT OnNextBand(HWND hwnd, WPARAM wParam) {
 
 static LRESULT OnTimer(HWND hwnd) {
     Delay++;
-    if (Delay > REPAINTTICKS) {
+    if (Delay > REPAINTTICKS || edition::RenewDue()) {
         Delay = 0;
         InvalidateRect(hwnd, NULL, TRUE);
         UpdateWindow(hwnd);
@@ -202,6 +244,7 @@ static LRESULT OnTimer(HWND hwnd) {
 }
 
 static LRESULT OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    edition::ReleaseDepthSource();
     ReleaseWorkingMemory();
     KillTimer(hwnd, 1);
     ReleaseRowBitmap();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bitmap_loader.h"
+#include "edition.h"
 #include "fuzz_input.h"
 #include "gdi/system_palette.h"
 #include "globals.h"
@@ -64,6 +65,8 @@ void UseScreen(plat::PixelFormat format) {
     settings.headless.height = kScreenHeight;
     vtest::StartHeadless(settings);
     current = format;
+    cxClient = edition::PlanScreens();  // the screen is one area, as the renderer has it at WM_CREATE
+    edition::SelectArea(0, &cxClient, &cyClient);
     if (started) return;
     started = true;
     WNDCLASS wc{};
@@ -72,8 +75,6 @@ void UseScreen(plat::PixelFormat format) {
     RegisterClass(&wc);
     hMainWindow = CreateWindow(wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, kScreenWidth, kScreenHeight, 0, 0,
                                0, nullptr);
-    cxClient = kScreenWidth;
-    cyClient = kScreenHeight;
 }
 
 // Takes whatever the load left in the queue (the unused answer, paints).

@@ -53,20 +53,24 @@ TEST(RenderStreamsTest, SeedFromTheClockIsPrintedAndMakesThePictureAgain) {
     EXPECT_TRUE(vtest::ReadImage(dir + "/first.png").pixels == vtest::ReadImage(dir + "/again.png").pixels);
 }
 
-// The saver renders 1280 columns; further right the screen keeps the picture.
-TEST(RenderStreamsTest, ColumnsPast1280KeepThePicture) {
+// The saver renders every column: a flat picture at level 15 repeats every
+// 49 pixels right across, past the classic 1280 columns too.
+TEST(RenderStreamsTest, ColumnsPast1280AreStereogramToo) {
     std::string dir = harness::MakeTempDir();
     plat::RgbImage flat{1300, 16, std::vector<plat::Rgb>(1300 * 16, plat::Rgb{255, 255, 255})};
     vtest::WritePng(dir + "/depth.png", flat);
     ASSERT_EQ(vtest::Render({"--seed", "3", dir + "/depth.png", dir + "/out.png"}).status, 0);
     plat::RgbImage out = vtest::ReadImage(dir + "/out.png");
     const plat::Rgb levelFifteen{248, 248, 248};
-    int kept = 0;
+    int grey = 0;
     for (int y = 0; y < 16; ++y) {
-        for (int x = 1280; x < 1300; ++x) kept += out.pixels[static_cast<size_t>(y) * 1300 + x] == levelFifteen;
+        const plat::Rgb* row = &out.pixels[static_cast<size_t>(y) * 1300];
+        for (int x = 1280; x < 1300; ++x) {
+            ASSERT_EQ(row[x], row[x - 49]) << "x=" << x << " y=" << y;
+            grey += row[x] == levelFifteen;
+        }
     }
-    EXPECT_EQ(kept, 20 * 16);
-    EXPECT_FALSE(out.pixels[1279] == levelFifteen);
+    EXPECT_LT(grey, 20 * 16 / 2);
 }
 
 }  // namespace

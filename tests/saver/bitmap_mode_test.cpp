@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"AspectSquareIs479Wide", 640, 480, 100, 100, true, true, {80, 0, 558, 479}},
                     PlacementCase{"AspectTallPicture", 1024, 768, 200, 320, true, true, {272, 0, 750, 767}},
                     PlacementCase{"MagnifiedOnAWideScreenCoversTheRenderedWidth", 1600, 400, 100, 100, true, false,
-                                  {0, 0, 1279, 399}}),
+                                  {0, 0, 1599, 399}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 // The middle of a picture larger than the screen is shown.

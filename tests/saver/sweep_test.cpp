@@ -16,7 +16,7 @@ namespace {
 struct SweepCase {
     int width, height;
     int bandRows;     // cyClient div 16
-    int renderWidth;  // at most 1280
+    int renderWidth;  // the screen's width: the Linux edition's FullWidth is on by default
 };
 
 class SweepTest : public testing::TestWithParam<SweepCase> {};
@@ -68,7 +68,7 @@ TEST_P(SweepTest, ConvertsTheScreenBandByBandIntoTheDesktopsStereogram) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SweepTest,
                          testing::Values(SweepCase{1024, 768, 48, 1024}, SweepCase{800, 600, 37, 800},
-                                         SweepCase{1600, 160, 10, 1280}),
+                                         SweepCase{1600, 160, 10, 1600}),
                          [](const testing::TestParamInfo<SweepCase>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
