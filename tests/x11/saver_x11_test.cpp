@@ -35,7 +35,7 @@ bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int le
     const vtest::DepthLevels depth = vtest::LevelsOf(picture, vtest::LevelsOn256Colours());
     for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
         plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, picture.width, picture.height);
-        vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, std::min(picture.width, 1280));
+        vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, picture.width);
         if (check.ok) return true;
         *failure = check.failure;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
