@@ -50,7 +50,9 @@ public:
     PixelFormat Format() const override { return format_; }
     std::vector<Monitor> Monitors() const override;
 
-    RgbImage CaptureDesktop() override { return desktop_; }
+    // The desktop is the screen's first picture: handed over once, it is not
+    // kept beside the screen for the rest of the run.
+    RgbImage CaptureDesktop() override { return std::exchange(desktop_, RgbImage{}); }
     void Present(const RECT&) override {}
 
     uint32_t Now() override { return clockStart_ + static_cast<uint32_t>(elapsed_); }

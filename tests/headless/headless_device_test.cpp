@@ -57,6 +57,19 @@ TEST(HeadlessMonitors, AreTheOnesGivenElseTheWholeScreen) {
     EXPECT_EQ(two.Monitors()[1].area.bottom, 20);
 }
 
+// The screen starts as the desktop; the device keeps no copy beside it.
+TEST(HeadlessDesktop, IsHandedOverOnce) {
+    HeadlessConfig config;
+    config.width = 2;
+    config.height = 1;
+    config.desktop = RgbImage{2, 1, {Rgb{1, 2, 3}, Rgb{4, 5, 6}}};
+    HeadlessDevice d(std::move(config));
+    RgbImage first = d.CaptureDesktop();
+    EXPECT_EQ(first.width, 2);
+    EXPECT_TRUE(first.pixels == (std::vector<Rgb>{Rgb{1, 2, 3}, Rgb{4, 5, 6}}));
+    EXPECT_TRUE(d.CaptureDesktop().pixels.empty());
+}
+
 TEST(HeadlessClock, StartsAtItsReadingAndMovesOnlyInWaits) {
     HeadlessDevice d = MakeDisplay("wait 1000; move 1 1", 500);
     EXPECT_EQ(d.Now(), 500u);
