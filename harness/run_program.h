@@ -10,6 +10,7 @@ namespace harness {
 
 struct RunResult {
     int status = -1;  // exit status; 128 + signal number when killed by a signal
+    long maxRssKb = 0;  // the program's peak resident memory
     std::string out;
     std::string err;
 };

@@ -21,7 +21,7 @@
 #include "gdi/gdi_internal.h"
 #include "globals.h"
 #include "on_platform.h"
-#include "renderer.h"
+#include "saver_window.h"
 #include "settings.h"
 
 namespace {
@@ -71,31 +71,15 @@ void BM_SaverStartAndQuit(benchmark::State& state) {
 
 // The saver's window on an in-process headless screen showing the built-in
 // desktop; the screen as it was before the first sweep, to sweep it again.
-struct SweepSetup {
-    HWND hwnd = 0;
-    plat::Surface desktop;
-};
-
-SweepSetup& Setup() {
-    static SweepSetup setup = [] {
-        SweepSetup s;
-        s.desktop = plat::Screen();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = SCREENSAVERPROC;
-        wc.lpszClassName = szAppName;
-        RegisterClass(&wc);
-        s.hwnd = CreateWindow(szAppName, szAppName, WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, 0, 0, 0, NULL);
-        hMainWindow = s.hwnd;
-        UpdateWindow(s.hwnd);  // the first paint fills the pattern matrix and Bright
-        return s;
-    }();
-    return setup;
+bench::SaverWindow& Setup() {
+    static bench::SaverWindow window = bench::OpenSaverWindow(kWidth, kHeight);
+    return window;
 }
 
 // The whole sweep of a 1280 x 1024 screen, 256 colours: every band, with
 // all its platform calls.
 void BM_SaverSweep(benchmark::State& state) {
-    SweepSetup& setup = Setup();
+    bench::SaverWindow& setup = Setup();
     for (auto _ : state) {
         state.PauseTiming();
         plat::Screen() = setup.desktop;
@@ -107,7 +91,7 @@ void BM_SaverSweep(benchmark::State& state) {
 
 // The engine's work for the same sweep: PlotRow8 over the same rows.
 void BM_EnginePlotRow8Sweep(benchmark::State& state) {
-    SweepSetup& setup = Setup();
+    bench::SaverWindow& setup = Setup();
     std::vector<uint8_t> row(kWidth);
     for (auto _ : state) {
         for (int16_t y = 0; y < kHeight; ++y) {
