@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LongOptions, HelpNamesTheSwitchesTheSettingsAndTheEnvironment) {
     SaverRun run;
     harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora"), {"--help"}, run.env);
-    for (const char* part : {"/s", "/c", "CONTROL.INI", "XDG_CONFIG_HOME", "VELKORA_BACKEND", "DISPLAY"})
+    for (const char* part : {"/s", "/c", "CONTROL.INI", "XDG_CONFIG_HOME", "VELKORA_BACKEND", "DISPLAY", "[Velkora]",
+                             "FullWidth=1", "Monitors=1", "DotSize=0", "Renew=0", "VELKORA_MONITORS"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

@@ -123,7 +123,7 @@ TEST(RenderUsageTest, HelpAndVersion) {
     harness::RunResult help = vtest::Render({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: velkora-render [options] DEPTH OUT"), std::string::npos);
-    EXPECT_NE(help.out.find("1280"), std::string::npos);
+    EXPECT_NE(help.out.find("The saver renders every column"), std::string::npos);
     harness::RunResult version = vtest::Render({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "velkora-render 1.01\n");
