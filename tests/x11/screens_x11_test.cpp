@@ -27,23 +27,33 @@ protected:
     void SetUp() override { VTEST_NEEDS_PROGRAMS("Xvfb", "xdotool", "xwd", "xrandr"); }
 };
 
-// Each part of the screen, taken as a screen of its own, is the stereogram
-// of the desktop's same part; waits for it. False with the last complaint.
-bool WaitForStereograms(vtest::X11Run& run, const plat::RgbImage& desktop, const std::vector<vtest::ScreenArea>& parts,
-                        std::string* failure) {
-    const vtest::DepthLevels depth = vtest::LevelsOf(desktop, vtest::LevelsOn256Colours());
+// Waits until complaint finds nothing to say of the screen (an empty text);
+// false, with its last complaint, if that never comes.
+bool WaitUntil(vtest::X11Run& run, const std::function<std::string(const plat::RgbImage&)>& complaint,
+               std::string* failure) {
     for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
-        const plat::RgbImage shot = run.ScreenShot();
-        bool all = true;
-        for (const vtest::ScreenArea& p : parts) {
-            vtest::StereogramCheck check = vtest::CheckStereogram(depth, shot, p);
-            if (!check.ok) *failure = "part at x=" + std::to_string(p.left) + ": " + check.failure;
-            all = all && check.ok;
-        }
-        if (all) return true;
+        *failure = complaint(run.ScreenShot());
+        if (failure->empty()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     return false;
+}
+
+// Each part of the screen, taken as a screen of its own, is the stereogram
+// of the desktop's same part.
+bool WaitForStereograms(vtest::X11Run& run, const plat::RgbImage& desktop, const std::vector<vtest::ScreenArea>& parts,
+                        std::string* failure) {
+    const vtest::DepthLevels depth = vtest::LevelsOf(desktop, vtest::LevelsOn256Colours());
+    return WaitUntil(
+        run,
+        [&](const plat::RgbImage& shot) -> std::string {
+            for (const vtest::ScreenArea& p : parts) {
+                vtest::StereogramCheck check = vtest::CheckStereogram(depth, shot, p);
+                if (!check.ok) return "part at x=" + std::to_string(p.left) + ": " + check.failure;
+            }
+            return "";
+        },
+        failure);
 }
 
 // The saver started over the relief picture; true when its window came.
@@ -98,6 +108,28 @@ TEST_F(X11ScreensTest, MonitorsOffIsOneStereogramAcrossBoth) {
     ASSERT_TRUE(StartOver(run, desktop));
     std::string failure;
     EXPECT_TRUE(WaitForStereograms(run, desktop, {{0, 0, 3200, 1200}}, &failure)) << failure;
+    EndWithAMove(run);
+}
+
+// A monitor of 192 dots per inch (by the millimetres RandR tells) gets dots
+// of two pixels: the screen is made of 2 x 2 squares, and scaled down by two
+// it is the stereogram of the desktop scaled down by two.
+TEST_F(X11ScreensTest, ADenseMonitorGetsDotsOfTwoPixels) {
+    vtest::X11Run run(1600, 1200);
+    ASSERT_TRUE(run.Ready());
+    run.Tool({"xrandr", "--setmonitor", "dense", "1600/212x1200/159+0+0", "screen"});
+    const plat::RgbImage small = vtest::ReliefPicture(800, 600);
+    ASSERT_TRUE(StartOver(run, vtest::ScaledUp(small, 2)));
+    const vtest::DepthLevels depth = vtest::LevelsOf(small, vtest::LevelsOn256Colours());
+    std::string failure;
+    EXPECT_TRUE(WaitUntil(
+        run,
+        [&](const plat::RgbImage& shot) -> std::string {
+            if (!vtest::MadeOfSquares(shot, 2)) return "the screen is not made of 2 x 2 squares";
+            return vtest::CheckStereogram(depth, vtest::ScaledDown(shot, 2), 800).failure;
+        },
+        &failure))
+        << failure;
     EndWithAMove(run);
 }
 
