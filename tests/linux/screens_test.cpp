@@ -145,13 +145,8 @@ TEST(PerMonitorTest, ABitmapIsShownOnEveryMonitor) {
     ASSERT_EQ(run.result.status, 0) << run.result.err;
     plat::RgbImage shot = run.files.Shot("shot0");
     plat::RgbImage shown = run.desktop;
-    for (const ScreenArea& monitor : {kLeft, kRight}) {
-        const int left = monitor.left + monitor.width / 2 - 200, top = monitor.top + monitor.height / 2 - 150;
-        for (int y = 0; y < 300; ++y) {
-            for (int x = 0; x < 400; ++x)
-                shown.pixels[static_cast<size_t>(top + y) * 3200 + left + x] = picture.pixels[static_cast<size_t>(y) * 400 + x];
-        }
-    }
+    for (const ScreenArea& monitor : {kLeft, kRight})
+        shown = Pasted(shown, picture, monitor.left + monitor.width / 2 - 200, monitor.top + monitor.height / 2 - 150);
     for (const ScreenArea& monitor : {kLeft, kRight}) {
         StereogramCheck check = CheckPart(shot, shown, monitor);
         EXPECT_TRUE(check.ok) << "monitor at x=" << monitor.left << ": " << check.failure;

@@ -4,6 +4,7 @@
 
 #include "bmp_forms.h"
 #include "known_colours.h"
+#include "picture_parts.h"
 #include "pictures.h"
 #include "saver_run.h"
 #include "stereogram_check.h"
@@ -33,13 +34,8 @@ plat::RgbImage Relief(bool sixteenBits) {
 
 // The black desktop with the picture centred on it: what the saver reads.
 plat::RgbImage Shown(const plat::RgbImage& picture) {
-    plat::RgbImage screen = vtest::SolidImage(kScreenW, kScreenH, {0, 0, 0});
-    int left = (kScreenW - picture.width) / 2, top = (kScreenH - picture.height) / 2;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x)
-            screen.pixels[static_cast<size_t>(top + y) * kScreenW + left + x] = picture.pixels[static_cast<size_t>(y) * picture.width + x];
-    }
-    return screen;
+    return vtest::Pasted(vtest::SolidImage(kScreenW, kScreenH, {0, 0, 0}), picture, (kScreenW - picture.width) / 2,
+                         (kScreenH - picture.height) / 2);
 }
 
 // The screen after the first sweep over the picture in that form.

@@ -10,6 +10,14 @@ const plat::Rgb& At(const plat::RgbImage& p, int x, int y) { return p.pixels[sta
 
 }  // namespace
 
+plat::RgbImage Pasted(plat::RgbImage base, const plat::RgbImage& picture, int left, int top) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            base.pixels[static_cast<size_t>(top + y) * base.width + left + x] = At(picture, x, y);
+    }
+    return base;
+}
+
 plat::RgbImage ScaledUp(const plat::RgbImage& picture, int dot) {
     plat::RgbImage out{picture.width * dot, picture.height * dot, {}};
     for (int y = 0; y < out.height; ++y) {

@@ -1,5 +1,5 @@
-// picture_parts.h — pictures for the screen tests: made of dots of several
-// pixels a side, and parts of a screen that must be black.
+// picture_parts.h — pictures for the screen tests: one put on another, made
+// of dots of several pixels a side, and parts of a screen that must be black.
 #pragma once
 
 #include "image/rgb_image.h"
@@ -7,6 +7,8 @@
 
 namespace vtest {
 
+// base with picture put on it, its top-left corner at (left, top).
+plat::RgbImage Pasted(plat::RgbImage base, const plat::RgbImage& picture, int left, int top);
 // Each pixel a dot x dot square.
 plat::RgbImage ScaledUp(const plat::RgbImage& picture, int dot);
 // One pixel per dot x dot square, its top-left one; whole squares only.
