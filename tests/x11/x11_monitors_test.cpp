@@ -18,8 +18,11 @@ protected:
         ASSERT_TRUE(server_.Started());
     }
 
-    void Xrandr(const std::vector<std::string>& args) {
-        harness::RunResult r = harness::RunProgram(harness::FindProgram("xrandr"), args, {{"DISPLAY", server_.Display()}}, 10);
+    harness::RunResult Xrandr(const std::vector<std::string>& args) {
+        return harness::RunProgram(harness::FindProgram("xrandr"), args, {{"DISPLAY", server_.Display()}}, 10);
+    }
+    void SetMonitor(const char* name, const char* geometry, const char* output) {
+        harness::RunResult r = Xrandr({"--setmonitor", name, geometry, output});
         EXPECT_EQ(r.status, 0) << r.err;
     }
 
@@ -48,8 +51,8 @@ TEST_F(X11MonitorsTest, OneScreenIsOneMonitorWithItsSize) {
 // The first monitor takes the output, so the automatic one of the whole
 // screen goes; the monitors come left to right whatever order they were made in.
 TEST_F(X11MonitorsTest, MonitorsSetWithXrandrAreTheScreensMonitors) {
-    Xrandr({"--setmonitor", "right", "1280/340x1024/270+1920+0", "none"});
-    Xrandr({"--setmonitor", "left", "1920/508x1080/286+0+0", "screen"});
+    SetMonitor("right", "1280/340x1024/270+1920+0", "none");
+    SetMonitor("left", "1920/508x1080/286+0+0", "screen");
     std::unique_ptr<plat::Device> device = Open();
     ASSERT_TRUE(device);
     std::vector<plat::Monitor> monitors = device->Monitors();
@@ -67,9 +70,9 @@ TEST_F(X11MonitorsTest, MonitorsSetWithXrandrAreTheScreensMonitors) {
 
 // A monitor that shows what another shows (a mirror) is one monitor.
 TEST_F(X11MonitorsTest, MirroredMonitorsCountOnce) {
-    Xrandr({"--setmonitor", "a", "1600/400x1200/300+0+0", "screen"});
-    Xrandr({"--setmonitor", "b", "1600/400x1200/300+0+0", "none"});
-    Xrandr({"--setmonitor", "c", "1600/400x1200/300+1600+0", "none"});
+    SetMonitor("a", "1600/400x1200/300+0+0", "screen");
+    SetMonitor("b", "1600/400x1200/300+0+0", "none");
+    SetMonitor("c", "1600/400x1200/300+1600+0", "none");
     std::unique_ptr<plat::Device> device = Open();
     ASSERT_TRUE(device);
     std::vector<plat::Monitor> monitors = device->Monitors();
@@ -82,7 +85,7 @@ TEST_F(X11MonitorsTest, MirroredMonitorsCountOnce) {
 TEST_F(X11MonitorsTest, ALayoutChangeArrivesAsADeactivation) {
     std::unique_ptr<plat::Device> device = Open();
     ASSERT_TRUE(device);
-    harness::RunProgram(harness::FindProgram("xrandr"), {"--output", "screen", "--off"}, {{"DISPLAY", server_.Display()}}, 10);
+    Xrandr({"--output", "screen", "--off"});  // fails to resize the screen after, but the output goes
     std::vector<plat::InputEvent> events;
     for (int i = 0; i < 50 && events.empty(); ++i) device->WaitForInput(true, device->Now() + 100, events);
     ASSERT_FALSE(events.empty());
