@@ -24,7 +24,9 @@ static LPCSTR TOOMANYCOLOURS = "This bitmap file is damaged: it claims more than
 static LPCSTR BITSINSIDE = "This bitmap file is damaged: its pixels would begin inside its headers";
 static LPCSTR READERROR = "File Read Error";
 
-static DWORD DwordAt(const BYTE* p) { return (DWORD)p[0] | ((DWORD)p[1] << 8) | ((DWORD)p[2] << 16) | ((DWORD)p[3] << 24); }
+static DWORD DwordAt(const BYTE* p) {
+    return (DWORD)p[0] | ((DWORD)p[1] << 8) | ((DWORD)p[2] << 16) | ((DWORD)p[3] << 24);
+}
 static WORD WordAt(const BYTE* p) { return (WORD)(p[0] | (p[1] << 8)); }
 
 // Decimal text of n into szText, which holds 11 bytes.
@@ -89,7 +91,8 @@ static LPCSTR CheckForm(const BYTE* pBuff, LONG lFSize, BMFIELDS* pF, LPSTR szWh
     if (lFSize < FILEHEADERSIZE + 4) return CUTSHORT;
     DWORD dwSize = DwordAt(pBuff + FILEHEADERSIZE);
     if (dwSize != COREHEADERSIZE && !IsWindowsForm(dwSize)) {
-        if (dwSize > COREHEADERSIZE && dwSize <= OS2HEADERSIZE) return NotRead(szWhy, "has an OS/2 2.x header", 0, NULL);
+        if (dwSize > COREHEADERSIZE && dwSize <= OS2HEADERSIZE)
+            return NotRead(szWhy, "has an OS/2 2.x header", 0, NULL);
         return NotRead(szWhy, "has a header of ", dwSize, " bytes");
     }
     if ((int64_t)lFSize < FILEHEADERSIZE + (int64_t)dwSize) return CUTSHORT;
@@ -115,7 +118,8 @@ static LPCSTR CheckCompression(const BMFIELDS* pF, LPSTR szWhy) {
         case BI_PNG:
             return NotRead(szWhy, "uses PNG compression", 0, NULL);
     }
-    if (pF->dwCompression >= CMYKFIRST && pF->dwCompression <= CMYKLAST) return NotRead(szWhy, "has CMYK colours", 0, NULL);
+    if (pF->dwCompression >= CMYKFIRST && pF->dwCompression <= CMYKLAST)
+        return NotRead(szWhy, "has CMYK colours", 0, NULL);
     return NotRead(szWhy, "uses compression ", pF->dwCompression, "");
 }
 

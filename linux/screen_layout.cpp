@@ -69,7 +69,8 @@ int16_t DotSizeFor(const MonitorInfo& monitor, int dotSize) {
     if (dotSize > 0) return static_cast<int16_t>(std::min(dotSize, kMaxDotSize));
     if (!Believable(monitor.dpiX, monitor.dpiY)) return 1;
     const UINT dpi = (monitor.dpiX + monitor.dpiY) / 2;
-    return static_cast<int16_t>(std::clamp<UINT>((dpi + kDotsPerInchPerPixel / 2) / kDotsPerInchPerPixel, 1, kMaxDotSize));
+    const UINT dots = (dpi + kDotsPerInchPerPixel / 2) / kDotsPerInchPerPixel;
+    return static_cast<int16_t>(std::clamp<UINT>(dots, 1, kMaxDotSize));
 }
 
 ScreenLayout PlanLayout(int16_t cxScreen, int16_t cyScreen, const std::vector<MonitorInfo>& monitors,

@@ -52,9 +52,10 @@ void BM_MonitorSweep(benchmark::State& state) {
         Bands(setup.hwnd);
     }
     // Sixteen bands of height / 16 rows each: what the timed commands draw.
-    const double pixels = large ? double(kLargeW) * (kLargeH / kBands * kBands) : double(kSmallW) * (kSmallH / kBands * kBands);
-    state.counters["ns_per_pixel"] =
-        benchmark::Counter(pixels * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double rows = large ? kLargeH / kBands * kBands : kSmallH / kBands * kBands;
+    const double pixels = (large ? kLargeW : kSmallW) * rows;
+    state.counters["ns_per_pixel"] = benchmark::Counter(pixels * double(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Peak resident memory of a whole headless run at 3840 x 2160.

@@ -25,7 +25,8 @@ Rgb ColourOf(const DibInfo& dib, const DecodedDib& picture, size_t i) {
 }  // namespace
 
 ImageResult ReadBmpImage(const uint8_t* data, size_t size, RgbImage* image) {
-    if (size < kFileHeaderSize + sizeof(DWORD)) return ImageResult::Refused("the file is cut short: it ends inside its headers");
+    if (size < kFileHeaderSize + sizeof(DWORD))
+        return ImageResult::Refused("the file is cut short: it ends inside its headers");
     BITMAPFILEHEADER file;
     std::memcpy(&file, data, kFileHeaderSize);
     if (file.bfType != kBitmapSignature) return ImageResult::Refused("not a bitmap file");

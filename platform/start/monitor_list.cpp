@@ -78,7 +78,8 @@ bool ParseMonitorList(const std::string& text, int screenWidth, int screenHeight
             if (Overlap(list[i].area, m.area))
                 return Refuse(which + " overlaps monitor " + std::to_string(i + 1), error);
         }
-        if (list.size() == kMaxMonitors) return Refuse("more than " + std::to_string(kMaxMonitors) + " monitors", error);
+        if (list.size() == kMaxMonitors)
+            return Refuse("more than " + std::to_string(kMaxMonitors) + " monitors", error);
         list.push_back(m);
         if (end == std::string::npos) break;
         start = end + 1;

@@ -13,7 +13,8 @@ namespace plat {
 
 constexpr size_t kMaxMonitors = 16;
 
-// The monitors of text on a screenWidth x screenHeight screen, left to right. False with a one-line message when one is malformed, leaves the
+// The monitors of text on a screenWidth x screenHeight screen, left to
+// right. False with a one-line message when one is malformed, leaves the
 // screen or overlaps another, or when there are more than kMaxMonitors.
 bool ParseMonitorList(const std::string& text, int screenWidth, int screenHeight, std::vector<Monitor>* monitors,
                       std::string* error);

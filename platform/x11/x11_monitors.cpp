@@ -68,7 +68,8 @@ std::vector<Monitor> LeftToRightOnce(std::vector<Monitor> found) {
     std::vector<Monitor> kept;
     for (const Monitor& m : found) {
         if (m.area.Empty()) continue;
-        bool mirrors = std::any_of(kept.begin(), kept.end(), [&](const Monitor& k) { return !Intersect(k.area, m.area).Empty(); });
+        bool mirrors = std::any_of(kept.begin(), kept.end(),
+                                   [&](const Monitor& k) { return !Intersect(k.area, m.area).Empty(); });
         if (!mirrors) kept.push_back(m);
     }
     return kept;
@@ -77,7 +78,8 @@ std::vector<Monitor> LeftToRightOnce(std::vector<Monitor> found) {
 }  // namespace
 
 std::vector<Monitor> QueryMonitors(::Display* display, const Box& area) {
-    std::vector<Monitor> found = HasRandrMonitors(display) ? RandrMonitors(display, area) : XineramaMonitors(display, area);
+    std::vector<Monitor> found =
+        HasRandrMonitors(display) ? RandrMonitors(display, area) : XineramaMonitors(display, area);
     found = LeftToRightOnce(std::move(found));
     if (found.empty()) found.push_back(WholeScreen(display, area));
     return found;

@@ -16,7 +16,9 @@ plat::RgbImage Picture(bool sixteenBits) {
     plat::RgbImage p{7, 5, {}};
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
-            auto c = [&](int k) { return static_cast<uint8_t>(sixteenBits ? ((x + y + k) % 3 == 0 ? 255 : 0) : 31 * x + 17 * y + k); };
+            auto c = [&](int k) {
+                return static_cast<uint8_t>(sixteenBits ? ((x + y + k) % 3 == 0 ? 255 : 0) : 31 * x + 17 * y + k);
+            };
             p.pixels.push_back(plat::Rgb{c(0), c(1), c(2)});
         }
     }

@@ -57,7 +57,8 @@ TEST_P(BitmapChangeTest, TheRepaintSaysSoOnceAndTheRunEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, BitmapChangeTest,
                          testing::Values(ChangeCase{"Deleted", -1, "Cannot Open Bitmap"},
-                                         ChangeCase{"CutToItsHeaders", 40, "This bitmap file is cut short: it ends inside its headers"},
+                                         ChangeCase{"CutToItsHeaders", 40,
+                                                    "This bitmap file is cut short: it ends inside its headers"},
                                          ChangeCase{"CutInItsRows", 54 + 4 + 1000, "File Read Error"},
                                          ChangeCase{"Emptied", 0, "Unknown File Type"}),
                          [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
