@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "win16/gdi.h"
+
 namespace plat {
 namespace {
 
@@ -59,16 +61,19 @@ struct NearestMemo {
 };
 
 // Foreground realization: static colours keep their entries, each other colour
-// takes the next free entry (a repeated colour shares the first one). Returns
-// the logical indices left over once the free entries have run out.
+// takes the next free entry (a repeated colour shares the first one); an entry
+// marked PC_NOCOLLAPSE takes the next free entry whatever its colour, as on
+// Windows. Returns the logical indices left over once the free entries have
+// run out.
 std::vector<size_t> TakeFreeEntries(const std::vector<PALETTEENTRY>& entries, std::array<Rgb, SystemPalette::kSize>& colours,
                                     std::vector<uint8_t>& toSystem) {
     std::vector<size_t> unplaced;
     int nextFree = SystemPalette::kFirstFree;
     for (size_t i = 0; i < entries.size(); ++i) {
         Rgb c = ColourOf(entries[i]);
-        int index = StaticIndexOf(c);
-        if (index < 0) {
+        const bool collapse = !(entries[i].peFlags & PC_NOCOLLAPSE);
+        int index = collapse ? StaticIndexOf(c) : -1;
+        if (index < 0 && collapse) {
             auto taken = std::find(colours.begin() + SystemPalette::kFirstFree, colours.begin() + nextFree, c);
             if (taken != colours.begin() + nextFree) index = static_cast<int>(taken - colours.begin());
         }

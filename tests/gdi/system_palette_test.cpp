@@ -4,6 +4,7 @@
 
 #include "device/surface.h"
 #include "gdi/system_palette.h"
+#include "win16/gdi.h"
 
 namespace {
 
@@ -92,6 +93,21 @@ TEST_F(SystemPaletteTest, ForegroundTakesFreeEntriesKeepsStaticsAndSharesRepeats
     EXPECT_NE(p.Version(), before);
     ExpectStaticsInPlace();
     EXPECT_EQ(p.Nearest(Hex(0x123456)), 10);  // matching sees the new colours at once
+}
+
+// PC_NOCOLLAPSE: the entry takes a free entry of its own even when its colour
+// is a static one or already there, so that a palette can put colours back
+// at the indices they had.
+TEST_F(SystemPaletteTest, NoCollapseEntriesTakeAFreeEntryWhateverTheirColour) {
+    auto& p = SystemPalette::Instance();
+    PALETTEENTRY black = Entry(0x000000), again = Entry(0x123456);
+    black.peFlags = PC_NOCOLLAPSE;
+    again.peFlags = PC_NOCOLLAPSE;
+    std::vector<uint8_t> map = p.Realize({Entry(0x123456), black, again, Entry(0xFFFFFF)}, false);
+    EXPECT_EQ(map, (std::vector<uint8_t>{10, 11, 12, 255}));
+    EXPECT_EQ(p.At(11), Hex(0x000000));
+    EXPECT_EQ(p.At(12), Hex(0x123456));
+    ExpectStaticsInPlace();
 }
 
 TEST_F(SystemPaletteTest, RealizingTheSameColoursAgainChangesNothing) {
