@@ -222,6 +222,48 @@ TEST(RenewTest, ANewStereogramOfTheSameDesktopEveryTwoSeconds) {
     EXPECT_FALSE(shots[2].pixels == shots[1].pixels);
 }
 
+// Bands of the greys of the colour cube the 256-colour screen starts with:
+// shown exactly while the system palette's free entries hold them.
+plat::RgbImage CubeGreys(int width, int height) {
+    plat::RgbImage p{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t grey = static_cast<uint8_t>(0x33 * ((x * 6 / width + y * 3 / height) % 6));
+            p.pixels.push_back(plat::Rgb{grey, grey, grey});
+        }
+    }
+    return p;
+}
+
+// "Use Either" chooses again for each new stereogram: over a few, the desktop
+// and the bitmap are both seen, each the stereogram of its own depth; the
+// desktop keeps its colours after a bitmap brought a palette of its own.
+TEST(RenewTest, UseEitherChoosesItsSourceAgainEachTime) {
+    ScreenRun run;
+    run.desktop = CubeGreys(640, 480);
+    const plat::RgbImage picture = ReliefPicture(640, 480);
+    harness::WriteFile(run.files.Path("picture.bmp"), plat::Bmp24(picture));
+    run.files.ControlIni("[Screen Saver.Stereogram]\nUseBoth=1\nMagnify=1\nBitMap=" + run.files.Path("picture.bmp") +
+                         "\n[Velkora]\nRenew=2\n");
+    std::vector<int> shotsAt;
+    for (int i = 0; i < 8; ++i) shotsAt.push_back(1900 + 2000 * i);
+    Start(run, 640, 480, "", "", shotsAt);
+    ASSERT_EQ(run.result.status, 0) << run.result.err;
+    const DepthLevels desktopDepth = LevelsOf(run.desktop, BrightnessLevels(run.desktop));
+    const DepthLevels bitmapDepth = LevelsOf(picture, LevelsOn256Colours());
+    int desktops = 0, bitmaps = 0;
+    for (size_t i = 0; i < shotsAt.size(); ++i) {
+        const plat::RgbImage shot = run.files.Shot("shot" + std::to_string(i));
+        const bool desktop = CheckStereogram(desktopDepth, shot, 640).ok;
+        const bool bitmap = CheckStereogram(bitmapDepth, shot, 640).ok;
+        EXPECT_TRUE(desktop || bitmap) << "shot " << i << " is the stereogram of neither";
+        desktops += desktop;
+        bitmaps += bitmap;
+    }
+    EXPECT_GT(desktops, 0);
+    EXPECT_GT(bitmaps, 0);
+}
+
 // Without Renew the desktop's stereogram stays, as the classic saver's does.
 TEST(RenewTest, WithoutItTheDesktopsStereogramStays) {
     ScreenRun run;
