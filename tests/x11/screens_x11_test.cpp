@@ -80,6 +80,18 @@ TEST_F(X11ScreensTest, EveryColumnOfAWideScreenIsStereogram) {
     EndWithAMove(run);
 }
 
+TEST_F(X11ScreensTest, TheClassicWidthLeavesTheColumnsPastItBlack) {
+    vtest::X11Run run(1920, 1080);
+    ASSERT_TRUE(run.Ready());
+    run.Files().ControlIni("[Velkora]\nFullWidth=0\n");
+    const plat::RgbImage desktop = vtest::ReliefPicture(1920, 1080);
+    ASSERT_TRUE(StartOver(run, desktop));
+    std::string failure;
+    EXPECT_TRUE(WaitForStereograms(run, desktop, {{0, 0, 1280, 1080}}, &failure)) << failure;
+    EXPECT_TRUE(vtest::AllBlack(run.ScreenShot(), {1280, 0, 640, 1080}));
+    EndWithAMove(run);
+}
+
 // The first monitor takes the output, so the automatic monitor of the whole
 // screen goes.
 void TwoMonitors(vtest::X11Run& run) {
