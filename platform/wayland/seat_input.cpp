@@ -95,15 +95,20 @@ void SeatInput::Track(wl_fixed_t x, wl_fixed_t y) {
     if (found.view) position_ = found.view->ToScreen(wl_fixed_to_double(x), wl_fixed_to_double(y));
 }
 
-// The pointer coming over a surface is no movement of the mouse: it only
-// tells where the mouse is (the saver maps under a pointer at rest).
+// The pointer coming over the first surface is no movement of the mouse: it
+// only tells where the mouse is (the saver maps under a pointer at rest).
+// Coming over another of ours, from one output to the next, it has moved.
 void SeatInput::PointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x,
                              wl_fixed_t y) {
     SeatInput& s = Self(data);
+    const POINT before = s.position_;
     s.pointerSurface_ = surface;
     s.enterSerial_ = serial;
     s.Track(x, y);
     s.ApplyCursor();
+    const bool moved = s.position_.x != before.x || s.position_.y != before.y;
+    if (s.positionKnown_ && moved) s.QueueMove();
+    s.positionKnown_ = s.positionKnown_ || s.windows_.Find(surface).view != nullptr;
 }
 
 void SeatInput::PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface* surface) {
@@ -115,12 +120,16 @@ void SeatInput::PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, w
     SeatInput& s = Self(data);
     if (!s.windows_.Find(s.pointerSurface_).view) return;
     s.Track(x, y);
-    InputEvent e{.type = InputEvent::Type::MouseMove, .x = s.position_.x, .y = s.position_.y};
-    // Only where the mouse is now matters; a burst of motion is one move.
-    if (!s.events_.empty() && s.events_.back().type == InputEvent::Type::MouseMove) {
-        s.events_.back() = e;
+    s.QueueMove();
+}
+
+// Only where the mouse is now matters; a burst of motion is one move.
+void SeatInput::QueueMove() {
+    InputEvent e{.type = InputEvent::Type::MouseMove, .x = position_.x, .y = position_.y};
+    if (!events_.empty() && events_.back().type == InputEvent::Type::MouseMove) {
+        events_.back() = e;
     } else {
-        s.events_.push_back(e);
+        events_.push_back(e);
     }
 }
 

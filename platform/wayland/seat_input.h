@@ -51,6 +51,7 @@ private:
     static void RepeatInfo(void* data, wl_keyboard* keyboard, int32_t rate, int32_t delay);
 
     void Track(wl_fixed_t x, wl_fixed_t y);
+    void QueueMove();
     void ApplyCursor();
     bool ShowArrow();
     void EmitKey(xkb_keycode_t keycode, bool down);
@@ -63,6 +64,7 @@ private:
     wl_surface* pointerSurface_ = nullptr;
     uint32_t enterSerial_ = 0;
     POINT position_{};
+    bool positionKnown_ = false;  // the pointer has been over one of our surfaces
     bool cursorVisible_ = true;
     wl_cursor_theme* cursorTheme_ = nullptr;
     wl_surface* cursorSurface_ = nullptr;
