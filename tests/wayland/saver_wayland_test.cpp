@@ -107,9 +107,8 @@ TEST_F(WaylandSaverTest, AWrongPasswordIsRefusedTheRightOneClosesAndNoKeyBinding
     EXPECT_FALSE(std::filesystem::exists(bound));
 }
 
-// Each output has a saver surface of its own, showing its part of the screen:
-// the stereogram where the saver draws, and the desktop as it was copied at
-// start elsewhere, even after the output's background changes beneath.
+// Each output has a saver surface of its own, showing a stereogram of its own
+// part of the desktop, even after the output's background changes beneath.
 TEST_F(WaylandSaverTest, CoversEveryOutputWithItsPartOfTheScreen) {
     vtest::WaylandRun run(kWidth, kHeight);
     ASSERT_TRUE(run.Sway().Started()) << run.Sway().Failure();
@@ -123,17 +122,13 @@ TEST_F(WaylandSaverTest, CoversEveryOutputWithItsPartOfTheScreen) {
     run.Start({"/s"});
     std::string failure;
     EXPECT_TRUE(run.WaitForStereogram(desktop, &failure, "HEADLESS-1")) << failure;
+    EXPECT_TRUE(run.WaitForStereogram(desktop, &failure, "HEADLESS-2")) << failure;
     const plat::RgbImage beside = run.Shot("HEADLESS-2");
-    if (vtest::CheckStereogram(vtest::LevelsOf(desktop, vtest::LevelsOn256Colours()), beside, kWidth).ok) {
-        SUCCEED() << "the saver draws a stereogram on every monitor";
-    } else {
-        EXPECT_EQ(beside.pixels, desktop.pixels);  // its colours are shown as they are
-        const std::string other = run.Sway().Dir() + "/other.png";
-        ASSERT_TRUE(plat::WritePngFile(other, vtest::ReliefPicture(kWidth / 2, kHeight / 2)));
-        ASSERT_TRUE(run.Sway().SetBackground(other));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(run.Shot("HEADLESS-2").pixels, beside.pixels) << "the saver does not cover HEADLESS-2";
-    }
+    const std::string other = run.Sway().Dir() + "/other.png";
+    ASSERT_TRUE(plat::WritePngFile(other, vtest::ReliefPicture(kWidth / 2, kHeight / 2)));
+    ASSERT_TRUE(run.Sway().SetBackground(other));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(run.Shot("HEADLESS-2").pixels, beside.pixels) << "the saver does not cover HEADLESS-2";
     run.Cursor({"move", "10", "10"});
     harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;

@@ -69,7 +69,7 @@ bool WaylandRun::WaitForStereogram(const plat::RgbImage& picture, std::string* f
     for (auto deadline = Clock::now() + kWaitLimit; Clock::now() < deadline;) {
         const plat::RgbImage shown = Shot(output);
         if (shown.width == picture.width && shown.height == picture.height) {
-            const StereogramCheck check = CheckStereogram(depth, shown, std::min(picture.width, 1280));
+            const StereogramCheck check = CheckStereogram(depth, shown, picture.width);
             if (check.ok) return true;
             *failure = check.failure;
         } else {
