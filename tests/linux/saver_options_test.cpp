@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--source", "bitmap", "--bitmap", "BITMAP", "--magnify", "--aspect"},
                        std::string(kSaver) + "UseDeskTop=0\nUseBitMap=1\nBitMap=BITMAP\nMagnify=1\nAspect=1\n"},
         EquivalentCase{"DesktopOverTheFilesBitmap", std::string(kSaver) + "UseDeskTop=0\nUseBitMap=1\n",
-                       {"--source", "desktop"}, ""}),
+                       {"--source", "desktop"}, ""},
+        EquivalentCase{"DotSize", "", {"--dot-size", "2"}, "[Velkora]\nDotSize=2\n"},
+        EquivalentCase{"Renew", "", {"--renew", "2"}, "[Velkora]\nRenew=2\n"}),
     [](const testing::TestParamInfo<EquivalentCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
