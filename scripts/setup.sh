@@ -9,9 +9,12 @@ velkora_packages=(
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev
   libwayland-dev wayland-protocols libxkbcommon-dev
+  libxfixes-dev
 )
 velkora_test_packages=(xvfb xdotool x11-apps x11-xserver-utils clang libclang-rt-14-dev netpbm sway grim wtype swayidle
   swaybg xscreensaver dpkg-dev lintian desktop-file-utils appstream libxml2-utils groff-base mandoc)
+# A window manager for the tests of how our windows behave under one.
+velkora_test_packages+=(openbox)
 
 velkora_install() {
   local missing=()
