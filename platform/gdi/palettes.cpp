@@ -51,7 +51,8 @@ UINT GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, PALETTEENTRY* 
     return static_cast<UINT>(n);
 }
 
-// Nearest by squared RGB distance, lowest index on ties, as the system palette matches.
+// Nearest by squared RGB distance, lowest index on ties: a logical palette has
+// no static colours to prefer.
 UINT GetNearestPaletteIndex(HPALETTE hpal, COLORREF clrref) {
     plat::PaletteObject* p = plat::PaletteOf(hpal);
     if (p == nullptr || p->entries.empty()) return 0;

@@ -9,25 +9,9 @@
 namespace plat {
 namespace {
 
-int DistanceSquared(Rgb a, Rgb b) {
-    int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
-    return dr * dr + dg * dg + db * db;
-}
-
-// Index of the nearest of colours, lowest index on ties.
-template <size_t N>
-int NearestIn(const std::array<Rgb, N>& colours, Rgb c) {
-    int best = 0;
-    int bestDistance = DistanceSquared(colours[0], c);
-    for (size_t i = 1; i < N && bestDistance != 0; ++i) {
-        int d = DistanceSquared(colours[i], c);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
+// The static colours win ties, so that a colour the static entries hold keeps
+// its pixels when a realized palette takes the free entries.
+bool IsStaticEntry(int index) { return index < SystemPalette::kFirstFree || index > SystemPalette::kLastFree; }
 
 uint32_t Pack(Rgb c) { return (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b; }
 
@@ -42,23 +26,6 @@ int StaticIndexOf(Rgb c) {
     }
     return -1;
 }
-
-// Exact answers of SystemPalette::Nearest, direct-mapped, valid for one version.
-struct NearestMemo {
-    static constexpr int kBits = 16;
-    struct Slot {
-        uint32_t key = 0;
-        uint8_t index = 0;
-        bool filled = false;
-    };
-    std::vector<Slot> slots = std::vector<Slot>(size_t{1} << kBits);
-    uint32_t version = 0;
-
-    void Clear(uint32_t newVersion) {
-        std::fill(slots.begin(), slots.end(), Slot{});
-        version = newVersion;
-    }
-};
 
 // Foreground realization: static colours keep their entries, each other colour
 // takes the next free entry (a repeated colour shares the first one); an entry
@@ -92,7 +59,18 @@ std::vector<size_t> TakeFreeEntries(const std::vector<PALETTEENTRY>& entries, st
 
 }  // namespace
 
-uint8_t NearestStandardColour(Rgb c) { return static_cast<uint8_t>(NearestIn(StandardColours(), c)); }
+// The 16 standard colours never change; of two equally near, the lower wins.
+InverseColourMap& StandardColourMap() {
+    static InverseColourMap map = [] {
+        InverseColourMap m;
+        const std::array<bool, 16> none{};
+        m.Load(StandardColours(), none);
+        return m;
+    }();
+    return map;
+}
+
+uint8_t NearestStandardColour(Rgb c) { return StandardColourMap().Nearest(c); }
 
 SystemPalette& SystemPalette::Instance() {
     static SystemPalette palette;
@@ -103,15 +81,17 @@ SystemPalette::SystemPalette() = default;
 
 void SystemPalette::Reset() { HardwarePalette::Instance().Load(HardwarePalette::StartingColours()); }
 
-// Desktop capture asks once per pixel, so answers are remembered exactly, per
-// colour, for as long as the palette stays as it is.
-uint8_t SystemPalette::Nearest(Rgb c) const {
-    static NearestMemo memo;
-    if (memo.version != Version()) memo.Clear(Version());
-    uint32_t key = Pack(c);
-    NearestMemo::Slot& slot = memo.slots[(key * 2654435761u) >> (32 - NearestMemo::kBits)];
-    if (!slot.filled || slot.key != key) slot = NearestMemo::Slot{key, static_cast<uint8_t>(NearestIn(Colours(), c)), true};
-    return slot.index;
+// Desktop capture asks once per pixel: the map is built again only when the
+// palette has changed.
+InverseColourMap& SystemPalette::NearestMap() const {
+    if (!mapLoaded_ || mapVersion_ != Version()) {
+        std::array<bool, kSize> preferred{};
+        for (int i = 0; i < kSize; ++i) preferred[i] = IsStaticEntry(i);
+        map_.Load(Colours(), preferred);
+        mapVersion_ = Version();
+        mapLoaded_ = true;
+    }
+    return map_;
 }
 
 std::vector<uint8_t> SystemPalette::Realize(const std::vector<PALETTEENTRY>& entries, bool background) {

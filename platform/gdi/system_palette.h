@@ -1,7 +1,8 @@
 // system_palette.h — the system palette of the 256-colour screen: its
 // starting colours, the realization of logical palettes into the hardware
 // palette (device/screen_colours.h), and colour matching. Colour matching
-// lives here only: nearest colour by squared RGB distance, lowest index on ties.
+// lives here only: nearest colour by squared RGB distance; of entries equally
+// near, a static colour, then the lowest index.
 #pragma once
 
 #include <array>
@@ -10,11 +11,14 @@
 
 #include "device/screen_colours.h"
 #include "device/surface.h"
+#include "gdi/inverse_colour_map.h"
 #include "win16/types.h"
 
 namespace plat {
 
 uint8_t NearestStandardColour(Rgb c);
+// The same for many colours in a row.
+InverseColourMap& StandardColourMap();
 
 class SystemPalette {
 public:
@@ -30,7 +34,10 @@ public:
 
     Rgb At(int index) const { return HardwarePalette::Instance().At(index); }
     const std::array<Rgb, kSize>& Colours() const { return HardwarePalette::Instance().Entries(); }
-    uint8_t Nearest(Rgb c) const;
+    uint8_t Nearest(Rgb c) const { return NearestMap().Nearest(c); }
+    // The matching of the palette as it is now, for many colours in a row
+    // (valid until the palette changes).
+    InverseColourMap& NearestMap() const;
 
     // Realizes a logical palette. In the foreground the palette takes the free
     // entries from the first on: colours equal to a static colour map to it,
@@ -43,6 +50,10 @@ public:
 
 private:
     SystemPalette();
+
+    mutable InverseColourMap map_;  // of the palette at mapVersion_
+    mutable uint32_t mapVersion_ = 0;
+    mutable bool mapLoaded_ = false;
 };
 
 // The pixel value of a colour for a pixel format: the nearest standard colour

@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Near white; halfway between black and dark red (the lower index wins); nearer 0000FF than 000080.
         EncodeCase{"TrueColourToFourBits", PixelFormat::Bpp24, 3, 1, {0xF0F0F0, 0x400000, 0x0000C0}, 4, 1,
                    {0xF0, 0xC0, 0, 0}},
-        // Red is in the cube (190) before the statics (249); C0DCC1 is next to the static C0DCC0.
-        EncodeCase{"TrueColourToEightBits", PixelFormat::Bpp24, 2, 1, {0xFF0000, 0xC0DCC1}, 8, 1, {190, 8, 0, 0}},
+        // Red is in the cube (190) and among the statics (249): the static wins; C0DCC1 is next to the
+        // static C0DCC0.
+        EncodeCase{"TrueColourToEightBits", PixelFormat::Bpp24, 2, 1, {0xFF0000, 0xC0DCC1}, 8, 1, {249, 8, 0, 0}},
         EncodeCase{"FourBitsToTrueColour", PixelFormat::Bpp4, 1, 1, {9}, 24, 1, {0x00, 0x00, 0xFF, 0x00}},
         EncodeCase{"PaletteToTrueColour", PixelFormat::Bpp8, 1, 1, {9}, 24, 1, {0xF0, 0xCA, 0xA6, 0x00}},
         EncodeCase{"TrueColourToTrueColour", PixelFormat::Bpp24, 1, 1, {0x123456}, 24, 1, {0x56, 0x34, 0x12, 0x00}},

@@ -64,12 +64,24 @@ TEST_F(SystemPaletteTest, StartsWithTheStaticsACubeAndAGreyRamp) {
     }
 }
 
-TEST_F(SystemPaletteTest, NearestFindsExactColoursAtTheirLowestIndex) {
+TEST_F(SystemPaletteTest, NearestFindsExactColoursAtTheStaticEntryFirst) {
     const auto& p = SystemPalette::Instance();
     EXPECT_EQ(p.Nearest(Hex(0x000000)), 0);
     EXPECT_EQ(p.Nearest(Hex(0xC0DCC0)), 8);
-    EXPECT_EQ(p.Nearest(Hex(0xFFFFFF)), 225);  // the cube's white comes before the static one
+    EXPECT_EQ(p.Nearest(Hex(0xFFFFFF)), 255);  // the static white, not the cube's at 225
+    EXPECT_EQ(p.Nearest(Hex(0xFFFF00)), 251);  // the static yellow, not the cube's at 220
     EXPECT_EQ(p.Nearest(Hex(0x336699)), 10 + 36 * 1 + 6 * 2 + 3);
+}
+
+// A desktop matched before a picture's palette takes every free entry keeps
+// its white: the pixels lie on the static entry, which no realization moves.
+TEST_F(SystemPaletteTest, AFullPicturePaletteLeavesStaticallyMatchedPixelsAlone) {
+    auto& p = SystemPalette::Instance();
+    const uint8_t white = p.Nearest(Hex(0xFFFFFF));
+    std::vector<PALETTEENTRY> picture;
+    for (int i = 0; i < 236; ++i) picture.push_back(Entry(0x010000 * (i + 1) + 0x000101));
+    p.Realize(picture, false);
+    EXPECT_EQ(p.At(white), Hex(0xFFFFFF));
 }
 
 // Two free entries equally far from a colour and nothing nearer: the lower wins.
@@ -149,7 +161,7 @@ TEST_F(SystemPaletteTest, BackgroundOnlyMatches) {
     std::vector<uint8_t> map = p.Realize({Entry(0x123456), Entry(0xFFFFFF)}, true);
     EXPECT_EQ(p.Version(), version);
     EXPECT_EQ(p.At(10), Hex(0x000000));
-    EXPECT_EQ(map, (std::vector<uint8_t>{p.Nearest(Hex(0x123456)), 225}));
+    EXPECT_EQ(map, (std::vector<uint8_t>{p.Nearest(Hex(0x123456)), 255}));
 }
 
 TEST_F(SystemPaletteTest, ResetBringsTheStartingColoursBack) {
