@@ -13,10 +13,9 @@ TrueColourPixels::Channel::Channel(unsigned long m) : mask(m) {
     }
 }
 
-uint8_t TrueColourPixels::Channel::From(unsigned long pixel) const {
+uint8_t TrueColourPixels::Channel::FromFewBits(unsigned long pixel) const {
     if (bits == 0) return 0;
     unsigned long v = (pixel & mask) >> shift;
-    if (bits >= 8) return static_cast<uint8_t>(v >> (bits - 8));
     // Replicate the bits so that the full channel reads as 255.
     unsigned long out = 0;
     for (int filled = 0; filled < 8; filled += bits) out = (out << bits) | v;
@@ -25,9 +24,5 @@ uint8_t TrueColourPixels::Channel::From(unsigned long pixel) const {
 
 TrueColourPixels::TrueColourPixels(unsigned long redMask, unsigned long greenMask, unsigned long blueMask)
     : red_(redMask), green_(greenMask), blue_(blueMask) {}
-
-Rgb TrueColourPixels::ToRgb(unsigned long pixel) const {
-    return Rgb{red_.From(pixel), green_.From(pixel), blue_.From(pixel)};
-}
 
 }  // namespace plat
