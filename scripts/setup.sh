@@ -13,8 +13,9 @@ velkora_packages=(
 )
 velkora_test_packages=(xvfb xdotool x11-apps x11-xserver-utils clang libclang-rt-14-dev netpbm sway grim wtype swayidle
   swaybg xscreensaver dpkg-dev lintian desktop-file-utils appstream libxml2-utils groff-base mandoc)
-# A window manager for the tests of how our windows behave under one.
-velkora_test_packages+=(openbox)
+# A window manager for the tests of how our windows behave under one, and
+# xprop to read what they tell it.
+velkora_test_packages+=(openbox x11-utils)
 
 velkora_install() {
   local missing=()

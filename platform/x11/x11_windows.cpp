@@ -1,14 +1,11 @@
 // x11_windows.cpp — creating, placing and grabbing for the mirrored windows.
 #include "x11/x11_windows.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 #include <algorithm>
 #include <cstdio>
 
-#include "device/latin1_utf8.h"
 #include "x11/x11_grab.h"
+#include "x11/x11_window_hints.h"
 
 namespace plat {
 namespace {
@@ -37,10 +34,7 @@ WindowMirror::WindowMirror(::Display* display, int screen, Window foreignSaverWi
       screen_(screen),
       root_(RootWindow(display, screen)),
       foreignSaver_(foreignSaverWindow),
-      wmProtocols_(XInternAtom(display, "WM_PROTOCOLS", False)),
-      wmDeleteWindow_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
-      netWmName_(XInternAtom(display, "_NET_WM_NAME", False)),
-      utf8String_(XInternAtom(display, "UTF8_STRING", False)),
+      atoms_(display),
       blankCursor_(MakeBlankCursor(display, root_)) {}
 
 WindowMirror::~WindowMirror() {
@@ -75,7 +69,8 @@ bool WindowMirror::SaverShown() const {
 }
 
 bool WindowMirror::IsDeleteRequest(const XClientMessageEvent& e) const {
-    return e.message_type == wmProtocols_ && e.format == 32 && static_cast<Atom>(e.data.l[0]) == wmDeleteWindow_;
+    return e.message_type == atoms_.wmProtocols && e.format == 32 &&
+           static_cast<Atom>(e.data.l[0]) == atoms_.wmDeleteWindow;
 }
 
 Window WindowMirror::Create(const TopLevelWindow& w, bool overrideRedirect) {
@@ -88,23 +83,8 @@ Window WindowMirror::Create(const TopLevelWindow& w, bool overrideRedirect) {
     Window xid = XCreateWindow(display_, root_, rect.left, rect.top, SideOf(rect.Width()), SideOf(rect.Height()), 0,
                                CopyFromParent, InputOutput, CopyFromParent,
                                CWOverrideRedirect | CWBackPixmap | CWEventMask | CWCursor, &a);
-    if (!overrideRedirect) {
-        // Where the program put it, at the size it has: dialogs do not resize.
-        XSizeHints* hints = XAllocSizeHints();
-        if (hints) {
-            hints->flags = USPosition | PPosition | PMinSize | PMaxSize;
-            hints->x = rect.left;
-            hints->y = rect.top;
-            hints->min_width = hints->max_width = static_cast<int>(SideOf(rect.Width()));
-            hints->min_height = hints->max_height = static_cast<int>(SideOf(rect.Height()));
-            XSetWMNormalHints(display_, xid, hints);
-            XFree(hints);
-        }
-        XSetWMProtocols(display_, xid, &wmDeleteWindow_, 1);
-        XClassHint classHint{const_cast<char*>("velkora"), const_cast<char*>("Velkora")};
-        XSetClassHint(display_, xid, &classHint);
-    }
-    if (const MirroredWindow* owner = FindHwnd(w.owner)) XSetTransientForHint(display_, xid, owner->xid);
+    const MirroredWindow* owner = FindHwnd(w.owner);
+    DescribeWindow(display_, xid, atoms_, WindowDescription{w.caption, rect, owner ? owner->xid : 0, !overrideRedirect});
     return xid;
 }
 
@@ -114,13 +94,6 @@ void WindowMirror::AdoptForeign(MirroredWindow& m) {
     m.viewable = XGetWindowAttributes(display_, m.xid, &attributes) && attributes.map_state == IsViewable;
 }
 
-void WindowMirror::SetTitle(const MirroredWindow& m) {
-    XStoreName(display_, m.xid, m.caption.c_str());  // WM_NAME is ISO 8859-1, as our text is
-    const std::string utf8 = Latin1ToUtf8(m.caption);
-    XChangeProperty(display_, m.xid, netWmName_, utf8String_, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
-}
-
 const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
     if (MirroredWindow* m = FindHwnd(w.hwnd)) {
         const Box rect = ToBox(w.rect);
@@ -128,7 +101,7 @@ const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
                            rect.bottom != m->rect.bottom;
         if (!m->foreign && w.caption != m->caption) {
             m->caption = w.caption;
-            SetTitle(*m);
+            SetWindowTitle(display_, m->xid, atoms_, m->caption);
         }
         m->systemModal = w.systemModal;
         if (moved && !m->foreign) {
@@ -152,7 +125,6 @@ const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
     } else {
         m.overrideRedirect = m.saver || SaverShown();
         m.xid = Create(w, m.overrideRedirect);
-        SetTitle(m);
         XMapRaised(display_, m.xid);
         // The server maps an override-redirect window at once; a managed one
         // waits for the window manager.

@@ -15,6 +15,7 @@
 
 #include "device/box.h"
 #include "device/device.h"
+#include "x11/x11_atoms.h"
 
 namespace plat {
 
@@ -58,7 +59,6 @@ private:
     bool SaverShown() const;
     Window Create(const TopLevelWindow& w, bool overrideRedirect);
     void AdoptForeign(MirroredWindow& m);
-    void SetTitle(const MirroredWindow& m);
     void Place(MirroredWindow& m, const TopLevelWindow& w);
     // The grab belongs to the front system-modal window, else to the saver.
     void UpdateGrab();
@@ -68,7 +68,7 @@ private:
     int screen_;
     Window root_;
     Window foreignSaver_;
-    Atom wmProtocols_, wmDeleteWindow_, netWmName_, utf8String_;
+    X11Atoms atoms_;
     Cursor blankCursor_ = 0;
     bool cursorVisible_ = true;
     Window grabbedBy_ = 0;

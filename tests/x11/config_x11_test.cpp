@@ -1,9 +1,11 @@
 // config_x11_test.cpp — the configuration dialog as an ordinary X window:
-// clicked with xdotool where its controls are, closed by the window manager.
+// clicked with xdotool where its controls are, closed by the window manager;
+// under openbox a dialog of fixed size with our own caption only.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -39,6 +41,10 @@ Window OpenDialog(vtest::X11Run& run) {
     return run.WaitForWindow(kCaption);
 }
 
+std::string Properties(vtest::X11Run& run, Window window) {
+    return run.Tool({"xprop", "-id", std::to_string(window)}).out;
+}
+
 void Click(vtest::X11Run& run, POINT at) {
     run.Tool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
 }
@@ -72,6 +78,29 @@ TEST_F(X11ConfigTest, TheWindowManagersCloseCancelsTheDialog) {
     harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_FALSE(std::filesystem::exists(run.Files().Path("CONTROL.INI"))) << "Cancel wrote the settings";
+}
+
+TEST_F(X11ConfigTest, UnderAWindowManagerTheDialogHasOurCaptionOnlyAndAFixedSize) {
+    vtest::X11Run run(1024, 768);
+    ASSERT_TRUE(run.Ready());
+    ASSERT_TRUE(run.StartWindowManager());
+    Window dialog = OpenDialog(run);
+    ASSERT_NE(dialog, 0u);
+    std::string properties = Properties(run, dialog);
+    EXPECT_NE(properties.find("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x0, 0x0, 0x0, 0x0"), std::string::npos)
+        << properties;
+    EXPECT_NE(properties.find("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"velkora\", \"Velkora\""), std::string::npos) << properties;
+    EXPECT_NE(properties.find("_NET_WM_PID(CARDINAL) = "), std::string::npos) << properties;
+    EXPECT_NE(properties.find("_NET_WM_NAME(UTF8_STRING) = \"Velkora  v 1.01   Configuration\""), std::string::npos)
+        << properties;
+    EXPECT_NE(properties.find("program specified minimum size"), std::string::npos) << properties;
+    // What openbox made of it: no frame of its own, and nothing to maximise.
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         properties.find("_NET_FRAME_EXTENTS") == std::string::npos && std::chrono::steady_clock::now() < deadline;)
+        properties = Properties(run, dialog);
+    EXPECT_NE(properties.find("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"), std::string::npos) << properties;
+    EXPECT_EQ(properties.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << properties;
 }
 
 }  // namespace

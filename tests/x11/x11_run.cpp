@@ -3,13 +3,18 @@
 
 #include <X11/Xutil.h>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "x11_picture.h"
 #include "xwd_image.h"
 
 namespace vtest {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kProgramSeconds = 30;
 
@@ -24,7 +29,30 @@ X11Run::X11Run(int width, int height) : server_(width, height) {
 
 X11Run::~X11Run() {
     program_.reset();  // a program still running is killed
+    windowManager_.reset();
     if (connection_) XCloseDisplay(connection_);
+}
+
+// A window manager says it runs by naming its check window on the root.
+bool X11Run::StartWindowManager() {
+    const std::string home = files_.Path("wm-home");
+    std::filesystem::create_directories(home);
+    windowManager_ = std::make_unique<harness::BackgroundProgram>(
+        harness::FindProgram("openbox"), std::vector<std::string>{},
+        std::map<std::string, std::string>{{"DISPLAY", server_.Display()}, {"HOME", home}}, home);
+    const Atom check = XInternAtom(connection_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (auto deadline = Clock::now() + std::chrono::seconds(kProgramSeconds); Clock::now() < deadline;) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(connection_, DefaultRootWindow(connection_), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data);
+        if (data) XFree(data);
+        if (count > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 void X11Run::SetBackground(Window window, const plat::RgbImage& picture) {

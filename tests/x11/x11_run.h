@@ -35,6 +35,9 @@ public:
     // A plain mapped window of the test's own, as XScreenSaver gives its display modes.
     Window CreatePlainWindow(int x, int y, int width, int height);
 
+    // Starts a window manager (openbox) and waits until it manages the screen.
+    bool StartWindowManager();
+
     // Starts the program (velkora) with args, in the background.
     void Start(const std::vector<std::string>& args);
     // Waits for it to end.
@@ -54,6 +57,7 @@ private:
     SaverRun files_;
     ::Display* connection_ = nullptr;
     std::unique_ptr<harness::BackgroundProgram> program_;
+    std::unique_ptr<harness::BackgroundProgram> windowManager_;
 };
 
 }  // namespace vtest
