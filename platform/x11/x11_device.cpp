@@ -9,6 +9,7 @@
 
 #include "device/clock.h"
 #include "device/screen.h"
+#include "x11/x11_caption_drag.h"
 #include "x11/x11_capture.h"
 #include "x11/x11_errors.h"
 #include "x11/x11_events.h"
@@ -44,7 +45,8 @@ public:
           format_(config.format),
           image_(std::move(image)),
           mirror_(std::make_unique<WindowMirror>(display, DefaultScreen(display), foreignSaver_)),
-          fps_(config.showFps ? std::make_unique<FpsOverlay>(display, DefaultScreen(display)) : nullptr) {}
+          fps_(config.showFps ? std::make_unique<FpsOverlay>(display, DefaultScreen(display)) : nullptr),
+          drag_(display, mirror_->Atoms()) {}
 
     ~X11Device() override {
         fps_.reset();
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<ScreenImage> image_;
     std::unique_ptr<WindowMirror> mirror_;
     std::unique_ptr<FpsOverlay> fps_;
+    CaptionDrag drag_;
 };
 
 RgbImage X11Device::CaptureDesktop() {
@@ -161,7 +164,7 @@ void X11Device::TakeEvents(std::vector<InputEvent>& events) {
             events.push_back(LayoutChanged());
             continue;
         }
-        TranslateEvent(display_, e, *mirror_, events, exposed);
+        TranslateEvent(display_, e, *mirror_, drag_, events, exposed);
     }
     if (exposed.empty()) return;
     if (!PresentAllIfPaletteChanged()) {

@@ -91,8 +91,8 @@ void GainedFocus(const XFocusChangeEvent& x, const MirroredWindow& m, std::vecto
 
 }  // namespace
 
-void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, std::vector<InputEvent>& events,
-                    std::vector<ExposedArea>& exposed) {
+void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, CaptionDrag& drag,
+                    std::vector<InputEvent>& events, std::vector<ExposedArea>& exposed) {
     if (e.type == MappingNotify) {
         XRefreshKeyboardMapping(&e.xmapping);
         return;
@@ -101,11 +101,25 @@ void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, std::ve
     if (!m) return;
     switch (e.type) {
         case MotionNotify:
-            Motion(e.xmotion, *m, events);
+            if (drag.Following()) {
+                drag.Follow(e.xmotion);
+            } else {
+                Motion(e.xmotion, *m, events);
+            }
             break;
         case ButtonPress:
+            if (OnCaption(*m, e.xbutton)) {
+                drag.Start(*m, e.xbutton);
+            } else {
+                Button(e.xbutton, *m, events);
+            }
+            break;
         case ButtonRelease:
-            Button(e.xbutton, *m, events);
+            if (drag.Following()) {
+                drag.End();
+            } else {
+                Button(e.xbutton, *m, events);
+            }
             break;
         case KeyPress:
         case KeyRelease:

@@ -9,6 +9,7 @@
 
 #include "device/box.h"
 #include "device/device.h"
+#include "x11/x11_caption_drag.h"
 #include "x11/x11_windows.h"
 
 namespace plat {
@@ -21,8 +22,8 @@ struct ExposedArea {
 };
 
 // Translates one event: input is appended to events, exposures to exposed;
-// mapping changes go to the mirror.
-void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, std::vector<InputEvent>& events,
-                    std::vector<ExposedArea>& exposed);
+// mapping changes go to the mirror; a caption drag follows the pointer.
+void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, CaptionDrag& drag,
+                    std::vector<InputEvent>& events, std::vector<ExposedArea>& exposed);
 
 }  // namespace plat

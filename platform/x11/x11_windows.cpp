@@ -104,6 +104,7 @@ const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
             SetWindowTitle(display_, m->xid, atoms_, m->caption);
         }
         m->systemModal = w.systemModal;
+        m->captionBar = ToBox(w.captionBar);
         if (moved && !m->foreign) {
             m->rect = rect;
             XMoveResizeWindow(display_, m->xid, rect.left, rect.top, SideOf(rect.Width()), SideOf(rect.Height()));
@@ -115,6 +116,7 @@ const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
     MirroredWindow m;
     m.hwnd = w.hwnd;
     m.rect = ToBox(w.rect);
+    m.captionBar = ToBox(w.captionBar);
     m.caption = w.caption;
     m.saver = w.fullScreenPopup;
     m.systemModal = w.systemModal;

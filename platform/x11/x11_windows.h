@@ -23,6 +23,7 @@ struct MirroredWindow {
     HWND hwnd = 0;
     Window xid = 0;
     Box rect;                 // the virtual screen region it shows
+    Box captionBar;           // where a press moves it (virtual screen); empty without a caption
     std::string caption;
     bool foreign = false;     // XScreenSaver's window: not ours to create or destroy
     bool saver = false;       // the full-screen pop-up
@@ -49,13 +50,14 @@ public:
     void SetCursorVisible(bool visible);
 
     MirroredWindow* Find(Window xid);
+    MirroredWindow* FindHwnd(HWND hwnd);
     bool IsOurs(Window xid) const;
     const std::vector<MirroredWindow>& Windows() const { return windows_; }
+    const X11Atoms& Atoms() const { return atoms_; }
     // The window of the X window manager's close (WM_DELETE_WINDOW) message.
     bool IsDeleteRequest(const XClientMessageEvent& e) const;
 
 private:
-    MirroredWindow* FindHwnd(HWND hwnd);
     bool SaverShown() const;
     Window Create(const TopLevelWindow& w, bool overrideRedirect);
     void AdoptForeign(MirroredWindow& m);
