@@ -15,7 +15,8 @@ namespace plat {
 namespace {
 
 // The Motif hints' layout: flags, functions, decorations, input mode, status.
-constexpr long kMotifDecorationsFlag = 1L << 1;
+constexpr long kMotifFunctionsFlag = 1L << 0, kMotifDecorationsFlag = 1L << 1;
+constexpr long kMotifMove = 1L << 2, kMotifClose = 1L << 5;
 constexpr int kMotifHintsLength = 5;
 
 void SetCardinal(::Display* display, Window window, Atom property, Atom type, long value) {
@@ -45,8 +46,10 @@ void SetFixedPlace(::Display* display, Window window, const Box& rect) {
     XFree(hints);
 }
 
+// A dialog of ours moves and closes; it neither resizes nor goes to an icon
+// (a modal dialog gone from the screen would leave its program stuck).
 void AskForNoDecorations(::Display* display, Window window, const X11Atoms& atoms) {
-    long hints[kMotifHintsLength] = {kMotifDecorationsFlag, 0, 0, 0, 0};
+    long hints[kMotifHintsLength] = {kMotifFunctionsFlag | kMotifDecorationsFlag, kMotifMove | kMotifClose, 0, 0, 0};
     XChangeProperty(display, window, atoms.motifWmHints, atoms.motifWmHints, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), kMotifHintsLength);
 }

@@ -146,7 +146,8 @@ TEST_F(X11ConfigTest, UnderAWindowManagerTheDialogHasOurCaptionOnlyAndAFixedSize
     Window dialog = OpenDialog(run, true);
     ASSERT_NE(dialog, 0u);
     const std::string properties = Properties(run, dialog);
-    EXPECT_NE(properties.find("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x0, 0x0, 0x0, 0x0"), std::string::npos)
+    // Functions: move and close only; decorations: none.
+    EXPECT_NE(properties.find("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x0, 0x0, 0x0"), std::string::npos)
         << properties;
     EXPECT_NE(properties.find("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << properties;
     EXPECT_NE(properties.find("WM_CLASS(STRING) = \"velkora\", \"Velkora\""), std::string::npos) << properties;
@@ -154,7 +155,8 @@ TEST_F(X11ConfigTest, UnderAWindowManagerTheDialogHasOurCaptionOnlyAndAFixedSize
     EXPECT_NE(properties.find("_NET_WM_NAME(UTF8_STRING) = \"Velkora  v 1.01   Configuration\""), std::string::npos)
         << properties;
     EXPECT_NE(properties.find("program specified minimum size"), std::string::npos) << properties;
-    // What openbox made of it: no frame of its own, and nothing to maximise.
+    // What openbox made of it: no frame of its own, nothing to maximise (openbox
+    // leaves minimising to every window that has no owner, whatever it asks).
     EXPECT_NE(properties.find("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"), std::string::npos) << properties;
     EXPECT_NE(properties.find("_NET_WM_ALLOWED_ACTIONS(ATOM) = "), std::string::npos) << properties;
     EXPECT_EQ(properties.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << properties;
