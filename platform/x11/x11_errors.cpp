@@ -1,6 +1,9 @@
 // x11_errors.cpp — counting protocol errors instead of exiting.
 #include "x11/x11_errors.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace plat {
 namespace {
 
@@ -11,9 +14,20 @@ int CountError(::Display*, XErrorEvent*) {
     return 0;
 }
 
+// Xlib cannot go on without its connection; say so in a line of our own.
+// The process ends at once: the display the exit would clean up is gone.
+int ConnectionLost(::Display*) {
+    std::fflush(stdout);
+    std::fputs("velkora: the connection to the X display was lost\n", stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
 
-void InstallQuietErrorHandler() { XSetErrorHandler(CountError); }
+void InstallQuietErrorHandler() {
+    XSetErrorHandler(CountError);
+    XSetIOErrorHandler(ConnectionLost);
+}
 
 ErrorTrap::ErrorTrap(::Display* display) : display_(display) {
     XSync(display_, False);

@@ -7,7 +7,8 @@
 
 namespace plat {
 
-// Replaces Xlib's fatal error handler for the whole process.
+// Replaces Xlib's fatal error handler for the whole process; a lost
+// connection still ends it, with a line saying so.
 void InstallQuietErrorHandler();
 
 // Notes whether the requests made during its life caused an error.
