@@ -52,20 +52,28 @@ BackgroundProgram::~BackgroundProgram() {
     if (pid_ > 0) Finish(0);
 }
 
+bool BackgroundProgram::Running() {
+    if (pid_ <= 0 || ended_) return false;
+    const pid_t done = waitpid(pid_, &status_, WNOHANG);
+    ended_ = done == pid_ || done < 0;
+    return !ended_;
+}
+
 RunResult BackgroundProgram::Finish(int timeoutSeconds) {
     RunResult result;
     if (pid_ <= 0) return result;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
+    while (Running()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
+            waitpid(pid_, &status_, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    const int status = status_;
     pid_ = -1;
+    ended_ = false;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = ReadFile(outPath_);
     result.err = ReadFile(errPath_);

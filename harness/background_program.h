@@ -25,9 +25,13 @@ public:
 
     // Waits for the end, killing the program after timeoutSeconds.
     RunResult Finish(int timeoutSeconds);
+    // Whether it has not ended yet (its status is kept for Finish).
+    bool Running();
 
 private:
     pid_t pid_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
     std::string outPath_, errPath_;
 };
 

@@ -4,8 +4,10 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "device/clock.h"
 #include "device/screen.h"
@@ -164,8 +166,9 @@ void X11Device::TakeEvents(std::vector<InputEvent>& events) {
             events.push_back(LayoutChanged());
             continue;
         }
-        TranslateEvent(display_, e, *mirror_, drag_, events, exposed);
+        TranslateEvent(e, *mirror_, drag_, events, exposed);
     }
+    mirror_->Hold(Now());
     if (exposed.empty()) return;
     if (!PresentAllIfPaletteChanged()) {
         for (const ExposedArea& area : exposed) {
@@ -190,6 +193,10 @@ void X11Device::WaitForInput(bool hasDeadline, uint32_t deadline, std::vector<In
             // The reading goes on while nothing changes on the screen.
             DrawFps();
             if (timeout < 0 || timeout > static_cast<int>(FpsOverlay::kIntervalMs)) timeout = FpsOverlay::kIntervalMs;
+        }
+        if (const std::optional<uint32_t> retry = mirror_->NextRetry()) {
+            const int32_t left = std::max<int32_t>(static_cast<int32_t>(*retry - Now()), 0);
+            timeout = timeout < 0 ? left : std::min(timeout, left);
         }
         XFlush(display_);
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};

@@ -67,18 +67,15 @@ void Key(XKeyEvent& x, std::vector<InputEvent>& events) {
     events.push_back(e);
 }
 
-// The saver loses the focus to another client's window: the user switched
-// away. Focus moving between our own windows, or a grab starting or ending,
-// is no such thing.
-void LostFocus(::Display* display, const XFocusChangeEvent& x, const MirroredWindow& m, const WindowMirror& mirror,
-              std::vector<InputEvent>& events) {
-    if (!m.saver || m.foreign || x.mode == NotifyGrab || x.mode == NotifyUngrab) return;
-    if (x.detail == NotifyInferior || x.detail == NotifyPointer) return;
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    if (mirror.IsOurs(focus)) return;
-    events.push_back(InputEvent{.type = InputEvent::Type::Deactivate});
+// Our window lost the focus. While the saver holds the screen nobody can
+// switch away but another client, so that is no reason to close: the focus
+// is taken back. A grab ending tells that the grab must be taken again.
+void LostFocus(const XFocusChangeEvent& x, WindowMirror& mirror) {
+    if (x.mode == NotifyUngrab) {
+        mirror.NoteGrabLost();
+    } else if (x.mode != NotifyGrab && x.detail != NotifyInferior && x.detail != NotifyPointer) {
+        mirror.NoteChange();
+    }
 }
 
 // The window manager gave a managed window the focus: the user picked it.
@@ -89,14 +86,46 @@ void GainedFocus(const XFocusChangeEvent& x, const MirroredWindow& m, std::vecto
     events.push_back(InputEvent{.type = InputEvent::Type::Activate, .window = m.hwnd});
 }
 
+// A window of ours, or one beside them on the root, was mapped, unmapped,
+// moved, restacked, reparented or destroyed: what may uncover the screen.
+// True when the event was one of those.
+bool Structure(XEvent& e, WindowMirror& mirror) {
+    switch (e.type) {
+        case MapNotify:
+            mirror.SetViewable(e.xmap.window, true);
+            break;
+        case UnmapNotify:
+            mirror.SetViewable(e.xunmap.window, false);
+            break;
+        case DestroyNotify:
+            mirror.NoteGone(e.xdestroywindow.window);
+            break;
+        case VisibilityNotify:
+            if (e.xvisibility.state == VisibilityUnobscured) return true;
+            break;
+        case ConfigureNotify:
+        case CirculateNotify:
+        case ReparentNotify:
+        case GravityNotify:
+            break;
+        case CreateNotify:
+            return true;  // nothing shows before it is mapped
+        default:
+            return false;
+    }
+    mirror.NoteChange();
+    return true;
+}
+
 }  // namespace
 
-void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, CaptionDrag& drag,
-                    std::vector<InputEvent>& events, std::vector<ExposedArea>& exposed) {
+void TranslateEvent(XEvent& e, WindowMirror& mirror, CaptionDrag& drag, std::vector<InputEvent>& events,
+                    std::vector<ExposedArea>& exposed) {
     if (e.type == MappingNotify) {
         XRefreshKeyboardMapping(&e.xmapping);
         return;
     }
+    if (Structure(e, mirror)) return;
     MirroredWindow* m = mirror.Find(e.xany.window);
     if (!m) return;
     switch (e.type) {
@@ -126,7 +155,7 @@ void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, Caption
             Key(e.xkey, events);
             break;
         case FocusOut:
-            LostFocus(display, e.xfocus, *m, mirror, events);
+            LostFocus(e.xfocus, mirror);
             break;
         case FocusIn:
             GainedFocus(e.xfocus, *m, events);
@@ -137,12 +166,6 @@ void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, Caption
             exposed.push_back(ExposedArea{m->xid, Offset(part, m->rect.left, m->rect.top)});
             break;
         }
-        case MapNotify:
-            mirror.SetViewable(m->xid, true);
-            break;
-        case UnmapNotify:
-            mirror.SetViewable(m->xid, false);
-            break;
         case ClientMessage:
             if (mirror.IsDeleteRequest(e.xclient))
                 events.push_back(InputEvent{.type = InputEvent::Type::CloseRequest, .window = m->hwnd});

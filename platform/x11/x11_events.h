@@ -22,8 +22,9 @@ struct ExposedArea {
 };
 
 // Translates one event: input is appended to events, exposures to exposed;
-// mapping changes go to the mirror; a caption drag follows the pointer.
-void TranslateEvent(::Display* display, XEvent& e, WindowMirror& mirror, CaptionDrag& drag,
-                    std::vector<InputEvent>& events, std::vector<ExposedArea>& exposed);
+// what changes our windows or the stack they are in goes to the mirror,
+// which puts it back.
+void TranslateEvent(XEvent& e, WindowMirror& mirror, CaptionDrag& drag, std::vector<InputEvent>& events,
+                    std::vector<ExposedArea>& exposed);
 
 }  // namespace plat

@@ -7,22 +7,21 @@
 namespace plat {
 namespace {
 
-constexpr int kAttempts = 50;
 constexpr auto kPause = std::chrono::milliseconds(20);
 constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 }  // namespace
 
-GrabResult GrabInput(::Display* display, Window window) {
+GrabResult GrabInput(::Display* display, Window window, Cursor cursor, int attempts) {
     GrabResult result;
-    for (int attempt = 0; attempt < kAttempts && !(result.keyboard && result.pointer); ++attempt) {
+    for (int attempt = 0; attempt < attempts && !result.Both(); ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(kPause);
         if (!result.keyboard)
             result.keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeAsync, CurrentTime) ==
                               GrabSuccess;
         if (!result.pointer)
             result.pointer = XGrabPointer(display, window, True, kPointerEvents, GrabModeAsync, GrabModeAsync, None,
-                                          None, CurrentTime) == GrabSuccess;
+                                          cursor, CurrentTime) == GrabSuccess;
     }
     return result;
 }

@@ -11,7 +11,7 @@ namespace plat {
 namespace {
 
 constexpr long kOwnEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | FocusChangeMask | StructureNotifyMask;
+                            PointerMotionMask | FocusChangeMask | StructureNotifyMask | VisibilityChangeMask;
 // Only one client may select button presses on a window, and XScreenSaver's
 // own window is not ours to take them from.
 constexpr long kForeignEvents = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | StructureNotifyMask;
@@ -39,10 +39,11 @@ WindowMirror::WindowMirror(::Display* display, int screen, Window foreignSaverWi
 
 WindowMirror::~WindowMirror() {
     if (grabbedBy_) ReleaseInput(display_);
+    if (HoldsScreen()) XSelectInput(display_, root_, NoEventMask);
     for (const MirroredWindow& m : windows_) {
         if (m.foreign) {
             XSelectInput(display_, m.xid, NoEventMask);
-        } else {
+        } else if (!m.gone) {
             XDestroyWindow(display_, m.xid);
         }
     }
@@ -68,24 +69,35 @@ bool WindowMirror::SaverShown() const {
     return std::any_of(windows_.begin(), windows_.end(), [](const MirroredWindow& m) { return m.saver; });
 }
 
+bool WindowMirror::HoldsScreen() const {
+    return std::any_of(windows_.begin(), windows_.end(), [](const MirroredWindow& m) { return m.saver && !m.foreign; });
+}
+
 bool WindowMirror::IsDeleteRequest(const XClientMessageEvent& e) const {
     return e.message_type == atoms_.wmProtocols && e.format == 32 &&
            static_cast<Atom>(e.data.l[0]) == atoms_.wmDeleteWindow;
 }
 
-Window WindowMirror::Create(const TopLevelWindow& w, bool overrideRedirect) {
-    const Box rect = ToBox(w.rect);
+Window WindowMirror::Create(const MirroredWindow& m) {
     XSetWindowAttributes a{};
-    a.override_redirect = overrideRedirect ? True : False;
+    a.override_redirect = m.overrideRedirect ? True : False;
     a.background_pixmap = None;  // nothing painted before we put the picture: no flash
     a.event_mask = kOwnEvents;
     a.cursor = cursorVisible_ ? None : blankCursor_;
-    Window xid = XCreateWindow(display_, root_, rect.left, rect.top, SideOf(rect.Width()), SideOf(rect.Height()), 0,
-                               CopyFromParent, InputOutput, CopyFromParent,
+    Window xid = XCreateWindow(display_, root_, m.rect.left, m.rect.top, SideOf(m.rect.Width()),
+                               SideOf(m.rect.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
                                CWOverrideRedirect | CWBackPixmap | CWEventMask | CWCursor, &a);
-    const MirroredWindow* owner = FindHwnd(w.owner);
-    DescribeWindow(display_, xid, atoms_, WindowDescription{w.caption, rect, owner ? owner->xid : 0, !overrideRedirect});
+    const MirroredWindow* owner = FindHwnd(m.owner);
+    DescribeWindow(display_, xid, atoms_,
+                   WindowDescription{m.caption, m.rect, owner ? owner->xid : 0, !m.overrideRedirect});
     return xid;
+}
+
+void WindowMirror::MapNew(MirroredWindow& m) {
+    XMapRaised(display_, m.xid);
+    // The server maps an override-redirect window at once; a managed one
+    // waits for the window manager.
+    m.viewable = m.overrideRedirect;
 }
 
 void WindowMirror::AdoptForeign(MirroredWindow& m) {
@@ -115,24 +127,25 @@ const MirroredWindow* WindowMirror::Show(const TopLevelWindow& w) {
     }
     MirroredWindow m;
     m.hwnd = w.hwnd;
+    m.owner = w.owner;
     m.rect = ToBox(w.rect);
     m.captionBar = ToBox(w.captionBar);
     m.caption = w.caption;
     m.saver = w.fullScreenPopup;
     m.systemModal = w.systemModal;
+    const bool holding = HoldsScreen();
     if (m.saver && foreignSaver_) {
         m.xid = foreignSaver_;
         m.foreign = true;
         AdoptForeign(m);
     } else {
         m.overrideRedirect = m.saver || SaverShown();
-        m.xid = Create(w, m.overrideRedirect);
-        XMapRaised(display_, m.xid);
-        // The server maps an override-redirect window at once; a managed one
-        // waits for the window manager.
-        m.viewable = m.overrideRedirect;
+        m.xid = Create(m);
+        MapNew(m);
     }
     windows_.push_back(m);
+    // Another client's windows mapped, moved or raised show on the root.
+    if (!holding && HoldsScreen()) XSelectInput(display_, root_, SubstructureNotifyMask);
     UpdateGrab();
     return nullptr;  // mapping exposes the window, and Expose puts its picture
 }
@@ -142,12 +155,16 @@ void WindowMirror::Destroy(HWND hwnd) {
     if (!m) return;
     if (m->foreign) {
         XSelectInput(display_, m->xid, NoEventMask);
-    } else {
+    } else if (!m->gone) {
         XDestroyWindow(display_, m->xid);  // the server drops a grab of a window that goes
     }
     if (m->xid == grabbedBy_) grabbedBy_ = 0;
     windows_.erase(windows_.begin() + (m - windows_.data()));
     if (active_ == hwnd) active_ = 0;
+    if (!HoldsScreen()) {
+        XSelectInput(display_, root_, NoEventMask);
+        retryAt_.reset();
+    }
     UpdateGrab();
 }
 
@@ -172,7 +189,7 @@ void WindowMirror::SetCursorVisible(bool visible) {
     if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
     for (const MirroredWindow& m : windows_) {
-        if (m.foreign) continue;  // XScreenSaver looks after its own cursor
+        if (m.foreign || m.gone) continue;  // XScreenSaver looks after its own cursor
         if (visible) {
             XUndefineCursor(display_, m.xid);
         } else {
@@ -181,25 +198,41 @@ void WindowMirror::SetCursorVisible(bool visible) {
     }
 }
 
-void WindowMirror::UpdateGrab() {
-    Window want = 0;
-    for (auto it = windows_.rbegin(); it != windows_.rend() && !want; ++it) {
-        if (it->systemModal && !it->foreign) want = it->xid;
+Window WindowMirror::GrabWindow() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (it->systemModal && !it->foreign && !it->gone) return it->xid;
     }
     for (const MirroredWindow& m : windows_) {
-        if (!want && m.saver && !m.foreign) want = m.xid;
+        if (m.saver && !m.foreign && !m.gone) return m.xid;
     }
+    return 0;
+}
+
+void WindowMirror::UpdateGrab() {
+    const Window want = GrabWindow();
     if (want == grabbedBy_) return;
+    const bool starting = grabbedBy_ == 0;
     grabbedBy_ = want;
     if (!want) {
         ReleaseInput(display_);
+        grabHeld_ = false;
         return;
     }
-    if (!GrabInput(display_, want).keyboard) {
-        // Typing must still reach us rather than the window beneath.
-        std::fprintf(stderr, "velkora: another program holds the keyboard grab; taking the focus instead\n");
-        XSetInputFocus(display_, want, RevertToParent, CurrentTime);
-    }
+    const GrabResult grab = GrabInput(display_, want, None, starting ? kStartGrabAttempts : 1);
+    grabHeld_ = grab.Both();
+    if (grabHeld_) return;
+    std::fprintf(stderr, "velkora: another program holds the %s; trying again\n",
+                 grab.keyboard ? "pointer grab" : "keyboard grab");
+    // Typing must still reach us rather than the window beneath.
+    XSetInputFocus(display_, want, RevertToParent, CurrentTime);
+    changed_ = true;
+}
+
+bool WindowMirror::RetakeGrab() {
+    const MirroredWindow* m = Find(grabbedBy_);
+    if (!m) return true;
+    grabHeld_ = GrabInput(display_, m->xid, None, 1).Both();
+    return grabHeld_;
 }
 
 }  // namespace plat

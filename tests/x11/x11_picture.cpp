@@ -1,4 +1,5 @@
-// x11_picture.cpp — putting a picture into a window's background pixmap.
+// x11_picture.cpp — putting a picture into a window's background pixmap,
+// and reading a window's picture back.
 #include "x11_picture.h"
 
 #include <X11/Xutil.h>
@@ -42,6 +43,26 @@ void SetWindowPicture(::Display* display, Window window, const plat::RgbImage& p
     XFreePixmap(display, pixmap);  // the window keeps it as long as it is the background
     XDestroyImage(image);
     XSync(display, False);
+}
+
+plat::RgbImage WindowPicture(::Display* display, Window window) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a)) return {};
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    const int r = LowestBit(visual->red_mask), g = LowestBit(visual->green_mask), b = LowestBit(visual->blue_mask);
+    plat::RgbImage picture{a.width, a.height, {}};
+    picture.pixels.reserve(static_cast<size_t>(a.width) * a.height);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            picture.pixels.push_back(plat::Rgb{static_cast<uint8_t>(p >> r), static_cast<uint8_t>(p >> g),
+                                               static_cast<uint8_t>(p >> b)});
+        }
+    XDestroyImage(image);
+    return picture;
 }
 
 }  // namespace vtest

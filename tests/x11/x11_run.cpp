@@ -87,6 +87,36 @@ bool X11Run::WindowExists(const std::string& namePattern) {
     return Tool({"xdotool", "search", "--name", namePattern}).status == 0;
 }
 
+namespace {
+
+Window FindBelow(::Display* x, Window parent, const std::string& name, int depth) {
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = count; i-- > 0 && !found;) {
+        char* title = nullptr;
+        if (XFetchName(x, children[i], &title) && title && name == title) found = children[i];
+        if (title) XFree(title);
+        if (!found && depth > 0) found = FindBelow(x, children[i], name, depth - 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+Window X11Run::FindWindow(const std::string& name) {
+    constexpr int kFrameDepth = 2;  // a window manager's frame, and its parts
+    return FindBelow(connection_, DefaultRootWindow(connection_), name, kFrameDepth);
+}
+
+plat::RgbImage X11Run::RootImage() {
+    plat::RgbImage picture = WindowPicture(connection_, DefaultRootWindow(connection_));
+    if (picture.pixels.empty()) throw std::runtime_error("the root window could not be read");
+    return picture;
+}
+
 plat::RgbImage X11Run::ScreenShot() {
     const std::string path = files_.Path("screen.xwd");
     harness::RunResult dump = Tool({"xwd", "-root", "-silent", "-out", path});

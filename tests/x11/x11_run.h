@@ -42,14 +42,20 @@ public:
     void Start(const std::vector<std::string>& args);
     // Waits for it to end.
     harness::RunResult Finish();
+    bool Running() { return program_ && program_->Running(); }
 
     // Runs a tool (xdotool, xwd) on this display and waits for it.
     harness::RunResult Tool(const std::vector<std::string>& argv, int timeoutSeconds = 10);
     // The first window whose name matches the pattern, waiting for it to appear; 0 if none does.
     Window WaitForWindow(const std::string& namePattern);
     bool WindowExists(const std::string& namePattern);
+    // The top-level window of that exact name (a window manager's frames
+    // looked into), asked of the server directly; 0 if there is none.
+    Window FindWindow(const std::string& name);
     // The whole screen, as `xwd -root` dumps it.
     plat::RgbImage ScreenShot();
+    // The same, read by this client.
+    plat::RgbImage RootImage();
     void SaveScreenShot(const std::string& pngPath);
 
 private:
