@@ -67,6 +67,12 @@ void Key(XKeyEvent& x, std::vector<InputEvent>& events) {
     events.push_back(e);
 }
 
+// Input that another client made with XSendEvent is no user's doing.
+bool IsInput(int type) {
+    return type == KeyPress || type == KeyRelease || type == ButtonPress || type == ButtonRelease ||
+           type == MotionNotify;
+}
+
 // Our window lost the focus. While the saver holds the screen nobody can
 // switch away but another client, so that is no reason to close: the focus
 // is taken back. A grab ending tells that the grab must be taken again.
@@ -125,6 +131,7 @@ void TranslateEvent(XEvent& e, WindowMirror& mirror, CaptionDrag& drag, std::vec
         XRefreshKeyboardMapping(&e.xmapping);
         return;
     }
+    if (IsInput(e.type) && e.xany.send_event) return;
     if (Structure(e, mirror)) return;
     MirroredWindow* m = mirror.Find(e.xany.window);
     if (!m) return;

@@ -23,7 +23,7 @@ struct ExposedArea {
 
 // Translates one event: input is appended to events, exposures to exposed;
 // what changes our windows or the stack they are in goes to the mirror,
-// which puts it back.
+// which puts it back. Input another client sent (send_event) is dropped.
 void TranslateEvent(XEvent& e, WindowMirror& mirror, CaptionDrag& drag, std::vector<InputEvent>& events,
                     std::vector<ExposedArea>& exposed);
 

@@ -1,7 +1,7 @@
 // hold_x11_test.cpp — the saver holds its screen against other clients: what
 // another program does to its window (unmap, lower, move, cover, destroy)
-// is undone within a second, and only the user, typing the password, ends
-// the saver.
+// is undone within a second, events it sends are no input, and only the
+// user, typing the password, ends the saver.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,10 +85,28 @@ bool Settled(vtest::X11Run& run) {
     return true;
 }
 
+XEvent InputEventFor(::Display* x, Window w, int type) {
+    XEvent e{};
+    e.xany.type = type;
+    e.xany.window = w;
+    XKeyEvent& key = e.xkey;  // key, button and motion events share this layout
+    key.root = DefaultRootWindow(x);
+    key.x = key.y = key.x_root = key.y_root = 200;
+    key.same_screen = True;
+    if (type == KeyPress) key.keycode = XKeysymToKeycode(x, 'a');
+    if (type == ButtonPress) e.xbutton.button = Button1;
+    return e;
+}
+
 struct Attack {
     const char* name;
     std::function<void(vtest::X11Run&, Window saver)> act;
 };
+
+void SendInput(vtest::X11Run& run, Window saver, int type, long mask) {
+    XEvent e = InputEventFor(run.Connection(), saver, type);
+    XSendEvent(run.Connection(), saver, True, mask, &e);
+}
 
 // An override-redirect window over the whole screen, as a program that
 // wanted to show what lies beneath would map.
@@ -122,6 +140,15 @@ const Attack kAttacks[] = {
      }},
     {"destroy", [](vtest::X11Run& run, Window w) { XDestroyWindow(run.Connection(), w); }},
     {"take the focus", TakeFocus},
+    {"send a key", [](vtest::X11Run& run, Window w) { SendInput(run, w, KeyPress, KeyPressMask); }},
+    {"send a click", [](vtest::X11Run& run, Window w) { SendInput(run, w, ButtonPress, ButtonPressMask); }},
+    {"send motion",
+     [](vtest::X11Run& run, Window w) {
+         SendInput(run, w, MotionNotify, PointerMotionMask);
+         XEvent moved = InputEventFor(run.Connection(), w, MotionNotify);
+         moved.xmotion.x = moved.xmotion.x_root = 300;
+         XSendEvent(run.Connection(), w, True, PointerMotionMask, &moved);
+     }},
 };
 
 TEST_F(X11HoldTest, WhatAnotherClientDoesIsUndoneAndOnlyThePasswordEndsTheSaver) {
