@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include "device/keysym_keys.h"
+#include "kernel/run_end.h"
 
 namespace plat {
 namespace {
@@ -104,6 +105,8 @@ bool Structure(XEvent& e, WindowMirror& mirror) {
             mirror.SetViewable(e.xunmap.window, false);
             break;
         case DestroyNotify:
+            if (const MirroredWindow* m = mirror.Find(e.xdestroywindow.window); m && m->foreign)
+                EndRunEarly(0, "velkora: the window XScreenSaver gave is gone; ending");
             mirror.NoteGone(e.xdestroywindow.window);
             break;
         case VisibilityNotify:

@@ -1,7 +1,8 @@
 // hold_x11_test.cpp — the saver holds its screen against other clients: what
 // another program does to its window (unmap, lower, move, cover, destroy)
 // is undone within a second, events it sends are no input, and only the
-// user, typing the password, ends the saver.
+// user, typing the password, ends the saver. Under XScreenSaver the saver
+// ends with the window it was given.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -205,6 +206,31 @@ TEST_F(X11HoldTest, AGrabAnotherClientHeldIsTakenOnceLetGo) {
     }
     EXPECT_TRUE(taken) << "the saver did not take the keyboard within a second of its release";
     EXPECT_TRUE(run.Running());
+}
+
+// XScreenSaver destroys the window it gave a display mode when it no longer
+// needs it; the mode must not run on without a screen.
+TEST_F(X11HoldTest, UnderXScreenSaverTheSaverEndsWithItsWindow) {
+    vtest::X11Run run(kWidth, kHeight);
+    ASSERT_TRUE(run.Ready());
+    Window given = run.CreatePlainWindow(0, 0, kWidth, kHeight);
+    const plat::RgbImage picture = vtest::ReliefPicture(kWidth, kHeight);
+    run.SetBackground(given, picture);
+    run.Files().env["XSCREENSAVER_WINDOW"] = std::to_string(given);
+    run.Files().env["PATH"] = run.Files().dir;  // no xscreensaver-getimage
+    run.Start({"/s"});
+    const vtest::DepthLevels depth = vtest::LevelsOf(picture, vtest::LevelsOn256Colours());
+    for (auto deadline = Clock::now() + kSweepTime;
+         !vtest::CheckStereogram(depth, run.RootImage(), kWidth).ok && Clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    XDestroyWindow(run.Connection(), given);
+    XSync(run.Connection(), False);
+    const auto destroyed = Clock::now();
+    while (run.Running() && Clock::now() - destroyed < kPutBackTime)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(run.Running()) << "still running a second after its window went";
+    harness::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 0) << result.err;
 }
 
 }  // namespace
