@@ -26,6 +26,10 @@ GrabResult GrabInput(::Display* display, Window window, Cursor cursor, int attem
     return result;
 }
 
+void ChangeGrabCursor(::Display* display, Cursor cursor) {
+    XChangeActivePointerGrab(display, kPointerEvents, cursor, CurrentTime);
+}
+
 void ReleaseInput(::Display* display) {
     XUngrabKeyboard(display, CurrentTime);
     XUngrabPointer(display, CurrentTime);

@@ -18,6 +18,8 @@ struct GrabResult {
 // times in all, a short pause apart.
 GrabResult GrabInput(::Display* display, Window window, Cursor cursor, int attempts);
 void ReleaseInput(::Display* display);
+// The cursor the pointer grab shows, while it is held.
+void ChangeGrabCursor(::Display* display, Cursor cursor);
 
 // Attempts for a grab when the saver starts: about a second.
 constexpr int kStartGrabAttempts = 50;

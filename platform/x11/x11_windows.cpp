@@ -1,6 +1,8 @@
 // x11_windows.cpp — creating, placing and grabbing for the mirrored windows.
 #include "x11/x11_windows.h"
 
+#include <X11/cursorfont.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -35,7 +37,8 @@ WindowMirror::WindowMirror(::Display* display, int screen, Window foreignSaverWi
       root_(RootWindow(display, screen)),
       foreignSaver_(foreignSaverWindow),
       atoms_(display),
-      blankCursor_(MakeBlankCursor(display, root_)) {}
+      blankCursor_(MakeBlankCursor(display, root_)),
+      arrowCursor_(XCreateFontCursor(display, XC_left_ptr)) {}
 
 WindowMirror::~WindowMirror() {
     if (grabbedBy_) ReleaseInput(display_);
@@ -48,6 +51,7 @@ WindowMirror::~WindowMirror() {
         }
     }
     XFreeCursor(display_, blankCursor_);
+    XFreeCursor(display_, arrowCursor_);
     XFlush(display_);
 }
 
@@ -78,12 +82,19 @@ bool WindowMirror::IsDeleteRequest(const XClientMessageEvent& e) const {
            static_cast<Atom>(e.data.l[0]) == atoms_.wmDeleteWindow;
 }
 
+// The saver's window has no cursor of its own (the program hides it over
+// the stereogram); every other window shows the arrow.
+Cursor WindowMirror::CursorOf(const MirroredWindow& m) const {
+    if (!m.saver) return arrowCursor_;
+    return cursorVisible_ ? arrowCursor_ : blankCursor_;
+}
+
 Window WindowMirror::Create(const MirroredWindow& m) {
     XSetWindowAttributes a{};
     a.override_redirect = m.overrideRedirect ? True : False;
     a.background_pixmap = None;  // nothing painted before we put the picture: no flash
     a.event_mask = kOwnEvents;
-    a.cursor = cursorVisible_ ? None : blankCursor_;
+    a.cursor = CursorOf(m);
     Window xid = XCreateWindow(display_, root_, m.rect.left, m.rect.top, SideOf(m.rect.Width()),
                                SideOf(m.rect.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
                                CWOverrideRedirect | CWBackPixmap | CWEventMask | CWCursor, &a);
@@ -189,13 +200,11 @@ void WindowMirror::SetCursorVisible(bool visible) {
     if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
     for (const MirroredWindow& m : windows_) {
-        if (m.foreign || m.gone) continue;  // XScreenSaver looks after its own cursor
-        if (visible) {
-            XUndefineCursor(display_, m.xid);
-        } else {
-            XDefineCursor(display_, m.xid, blankCursor_);
-        }
+        // XScreenSaver looks after its own window's cursor.
+        if (m.saver && !m.foreign && !m.gone) XDefineCursor(display_, m.xid, CursorOf(m));
     }
+    const MirroredWindow* grabbing = Find(grabbedBy_);
+    if (grabbing && grabbing->saver && grabHeld_) ChangeGrabCursor(display_, CursorOf(*grabbing));
 }
 
 Window WindowMirror::GrabWindow() const {
@@ -218,7 +227,11 @@ void WindowMirror::UpdateGrab() {
         grabHeld_ = false;
         return;
     }
-    const GrabResult grab = GrabInput(display_, want, None, starting ? kStartGrabAttempts : 1);
+    const MirroredWindow* m = Find(want);
+    // The saver's window shows no cursor even where the pointer leaves it;
+    // a dialog's grab shows the cursor of the window the pointer is in.
+    const Cursor cursor = m->saver ? CursorOf(*m) : None;
+    const GrabResult grab = GrabInput(display_, want, cursor, starting ? kStartGrabAttempts : 1);
     grabHeld_ = grab.Both();
     if (grabHeld_) return;
     std::fprintf(stderr, "velkora: another program holds the %s; trying again\n",
@@ -231,7 +244,7 @@ void WindowMirror::UpdateGrab() {
 bool WindowMirror::RetakeGrab() {
     const MirroredWindow* m = Find(grabbedBy_);
     if (!m) return true;
-    grabHeld_ = GrabInput(display_, m->xid, None, 1).Both();
+    grabHeld_ = GrabInput(display_, m->xid, m->saver ? CursorOf(*m) : None, 1).Both();
     return grabHeld_;
 }
 

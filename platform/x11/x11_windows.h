@@ -56,6 +56,9 @@ public:
     void Activate(HWND hwnd);
     // The server's MapNotify / UnmapNotify: only a viewable window can take the focus.
     void SetViewable(Window xid, bool viewable);
+    // The program's cursor over windows that have none of their own: the
+    // saver's window. Dialogs always show the arrow, the saver's window none
+    // until the program shows one.
     void SetCursorVisible(bool visible);
 
     MirroredWindow* Find(Window xid);
@@ -89,6 +92,7 @@ private:
     Window Create(const MirroredWindow& m);
     void MapNew(MirroredWindow& m);
     void AdoptForeign(MirroredWindow& m);
+    Cursor CursorOf(const MirroredWindow& m) const;
     // The window that should hold the grab: the front system-modal window,
     // else the saver; 0 for none.
     Window GrabWindow() const;
@@ -109,8 +113,8 @@ private:
     Window root_;
     Window foreignSaver_;
     X11Atoms atoms_;
-    Cursor blankCursor_ = 0;
-    bool cursorVisible_ = true;
+    Cursor blankCursor_ = 0, arrowCursor_ = 0;
+    bool cursorVisible_ = false;  // over the saver's window
     Window grabbedBy_ = 0;
     bool grabHeld_ = false;       // both grabs are ours, as far as we know
     HWND active_ = 0;
