@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "kernel/handle_table.h"
 #include "kernel/live_handles.h"
@@ -43,16 +44,22 @@ HandleTable<Instance>& Instances() {
     return instances;
 }
 
-bool Fail(const std::string& path, const char* what) {
-    std::fprintf(stderr, "velkora: cannot %s the instance lock %s: %s\n", what, path.c_str(), std::strerror(errno));
+bool Refuse(const std::string& why) {
+    std::fprintf(stderr, "velkora: %s\n", why.c_str());
     return false;
 }
 
+bool Fail(const std::string& path, const char* what, int error) {
+    return Refuse(std::string("cannot ") + what + " the instance lock " + path + ": " + FileErrorText(error));
+}
+
 // flock needs no write access, so a lock file in a Windows directory the user
-// may not write (made there earlier) is opened for reading.
-UniqueFd OpenLock(const std::string& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600));
-    if (!fd.Valid() && (errno == EACCES || errno == EROFS)) fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// may not write (made there earlier) is opened for reading. Never through a
+// symbolic link: the lock must not make or touch a file elsewhere.
+UniqueFd OpenLock(int dirFd, const std::string& name) {
+    UniqueFd fd = OpenRegularFileAt(dirFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+    if (!fd.Valid() && (errno == EACCES || errno == EROFS))
+        fd = OpenRegularFileAt(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW);
     return fd;
 }
 
@@ -65,15 +72,30 @@ bool MayRunUnguarded(const std::string& path) {
     return true;
 }
 
-// The lock's path; the Windows directory is made first when it holds it.
-bool LockPath(std::string* path) {
+// The run keeps its password in the Windows directory, so one that others
+// may write is refused whether or not it holds the lock; when it does, it is
+// made first. Its descriptor, or -1 when it is not there (and need not be).
+bool CheckWindowsDirectory(int* fd) {
+    const bool holdsLock = Place().directory.empty();
+    struct stat st;
+    *fd = -1;
+    if (!holdsLock && ::stat(WindowsDirectory().c_str(), &st) != 0) return true;
+    std::string problem;
+    *fd = WindowsDirectoryFd(holdsLock, &problem);
+    return *fd >= 0 || Refuse(problem);
+}
+
+// The directory that holds the lock, opened: the Windows directory's
+// descriptor, or one of its own in own.
+int LockDirectory(int windowsDirectory, UniqueFd* own) {
+    if (Place().directory.empty()) return windowsDirectory;
+    *own = UniqueFd(::open(Place().directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return own->Get();
+}
+
+std::string LockPath() {
     const LockPlace& place = Place();
-    if (!place.directory.empty()) {
-        *path = place.directory + "/" + place.name;
-        return true;
-    }
-    *path = WindowsPath(place.name);
-    return !path->empty() && MakeWindowsDirectory();
+    return place.directory.empty() ? WindowsPath(place.name) : place.directory + "/" + place.name;
 }
 
 }  // namespace
@@ -86,14 +108,18 @@ bool StartInstance(HINSTANCE* hInstance, HINSTANCE* hPrevInstance) {
     if (!hInstance || !hPrevInstance) return false;
     *hInstance = *hPrevInstance = 0;
     try {
-        std::string path;
-        if (!LockPath(&path)) return Fail(path, "make");
+        int windowsDirectory = -1;
+        if (!CheckWindowsDirectory(&windowsDirectory)) return false;
+        const std::string path = LockPath();
+        UniqueFd ownDirectory;
+        const int dirFd = LockDirectory(windowsDirectory, &ownDirectory);
+        if (dirFd < 0) return Fail(path, "open", errno);
         auto self = std::make_unique<Instance>();
-        self->lock = OpenLock(path);
+        self->lock = OpenLock(dirFd, Place().name);
         if (!self->lock.Valid()) {
-            if (!MayRunUnguarded(path)) return Fail(path, "open");
+            if (!MayRunUnguarded(path)) return Fail(path, "open", errno);
         } else if (::flock(self->lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK) return Fail(path, "lock");
+            if (errno != EWOULDBLOCK) return Fail(path, "lock", errno);
             self->lock.Close();  // the other run keeps the lock; this one ends soon
             *hPrevInstance = Instances().Add(std::make_unique<Instance>());
         }

@@ -2,6 +2,7 @@
 #include "kernel/posix_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,10 +31,12 @@ bool UniqueFd::Close() {
     return ::close(fd) == 0;
 }
 
-UniqueFd OpenRegularFile(const char* path, int accessMode) {
+UniqueFd OpenRegularFile(const char* path, int accessMode) { return OpenRegularFileAt(AT_FDCWD, path, accessMode); }
+
+UniqueFd OpenRegularFileAt(int dirFd, const char* name, int flags, mode_t mode) {
     // Non-blocking for the open only: opening a FIFO would otherwise wait for
     // a writer that never comes.
-    UniqueFd fd(::open(path, accessMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    UniqueFd fd(::openat(dirFd, name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode));
     if (!fd.Valid()) return fd;
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) return UniqueFd();
@@ -41,9 +44,15 @@ UniqueFd OpenRegularFile(const char* path, int accessMode) {
         errno = EINVAL;
         return UniqueFd();
     }
-    int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return UniqueFd();
+    const int status = ::fcntl(fd.Get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.Get(), F_SETFL, status & ~O_NONBLOCK) != 0) return UniqueFd();
     return fd;
+}
+
+std::string FileErrorText(int error) {
+    if (error == ELOOP) return "it is a symbolic link, which is not followed there";
+    if (error == EINVAL) return "it is not a regular file";
+    return std::strerror(error);
 }
 
 long long ReadFully(int fd, void* buffer, size_t count) {
@@ -85,10 +94,14 @@ bool WriteFully(int fd, const char* data, size_t size) {
 }
 
 UniqueFd CreateBeside(const std::string& path, int mode, std::string* tempPath) {
+    return CreateBesideAt(AT_FDCWD, path, mode, tempPath);
+}
+
+UniqueFd CreateBesideAt(int dirFd, const std::string& name, int mode, std::string* tempName) {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        *tempPath = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        int fd = ::open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        *tempName = name + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        int fd = ::openat(dirFd, tempName->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
     }
     return UniqueFd();

@@ -3,6 +3,9 @@
 // reads and writes that finish what they start.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -31,6 +34,15 @@ private:
 // close-on-exec, refusing anything but a regular file (errno EINVAL) so that
 // a FIFO or device named by a setting cannot block or surprise the caller.
 UniqueFd OpenRegularFile(const char* path, int accessMode);
+// The same for name in the directory dirFd (AT_FDCWD: as a path), with flags
+// beside the access mode (O_NOFOLLOW: a symbolic link fails with ELOOP;
+// O_CREAT with mode).
+UniqueFd OpenRegularFileAt(int dirFd, const char* name, int flags, mode_t mode = 0);
+
+// errno as a user can act on it: strerror's text, but for the refusals of
+// the opens above (a symbolic link not followed, a file that is not regular)
+// words of our own.
+std::string FileErrorText(int error);
 
 // Reads the whole rest of fd into out; false on a read error or when it holds
 // more than limit bytes.
@@ -46,5 +58,8 @@ bool WriteFully(int fd, const char* data, size_t size);
 // replaces path at once, created with mode (less the umask); its name goes to
 // tempPath. Invalid when none can be made.
 UniqueFd CreateBeside(const std::string& path, int mode, std::string* tempPath);
+// The same in the directory dirFd, beside name there, never through a
+// symbolic link; the new file's name (in dirFd) goes to tempName.
+UniqueFd CreateBesideAt(int dirFd, const std::string& name, int mode, std::string* tempName);
 
 }  // namespace plat

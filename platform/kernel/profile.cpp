@@ -4,6 +4,7 @@
 // programs (or a user's editor) never see a half-written profile. Failures
 // come back as the defaults or FALSE; nothing throws out of these calls.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -15,13 +16,42 @@
 
 namespace {
 
+// A profile as the program names it: a file of the Windows directory, read
+// and written through the directory's descriptor, or a path as given.
+// A read looks for the directory, a write makes it when it is missing.
+struct ProfileFile {
+    int dirFd = -1;       // the Windows directory, for its files
+    bool noDirectory = false;  // it does not exist (and a read did not make it)
+    std::string name;     // in it, or the path
+    std::string shown;    // the path, for messages
+    std::string problem;  // why the Windows directory cannot be used
+
+    ProfileFile(LPCSTR lpszFilename, bool forWriting) : name(lpszFilename), shown(plat::WindowsPath(lpszFilename)) {
+        if (!plat::NamesWindowsFile(name)) return;
+        dirFd = plat::WindowsDirectoryFd(forWriting, &problem);
+        noDirectory = dirFd < 0 && !forWriting && errno == ENOENT;
+    }
+    bool Usable() const { return !plat::NamesWindowsFile(name) || dirFd >= 0; }
+
+    plat::ProfileRead Read(std::string& text) const {
+        if (noDirectory) return plat::ProfileRead::Missing;
+        if (!Usable()) return plat::ProfileRead::Failed;
+        return plat::NamesWindowsFile(name) ? plat::ReadProfileFileAt(dirFd, name, text)
+                                            : plat::ReadProfileFile(name, text);
+    }
+    bool Replace(std::string_view text) const {
+        return plat::NamesWindowsFile(name) ? plat::ReplaceProfileFileAt(dirFd, name, text)
+                                            : plat::ReplaceProfileFile(name, text);
+    }
+};
+
 // The profile's text as the run reads it: the file's (empty when it is
 // missing or unreadable) with the run's overrides on top. Writes read the
 // file alone, so an override is never stored.
 std::string ReadText(LPCSTR lpszFilename) {
     std::string text;
     if (!lpszFilename || !*lpszFilename) return text;
-    plat::ReadProfileFile(plat::WindowsPath(lpszFilename), text);
+    ProfileFile(lpszFilename, false).Read(text);
     plat::ApplyProfileOverrides(lpszFilename, text);
     return text;
 }
@@ -104,16 +134,12 @@ int16_t GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lps
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename) {
     if (!lpszSection || !lpszFilename || !*lpszFilename) return FALSE;
     try {
-        const std::string path = plat::WindowsPath(lpszFilename);
-        if (path.empty()) return FALSE;
+        const ProfileFile file(lpszFilename, true);
         std::string text;
-        plat::ProfileRead read = plat::ReadProfileFile(path, text);
-        if (read == plat::ProfileRead::Failed) return FALSE;
+        if (file.Read(text) == plat::ProfileRead::Failed) return FALSE;
         Edit edit = ApplyWrite(text, lpszSection, lpszEntry, lpszString);
         if (edit != Edit::Changed) return edit == Edit::Unchanged;
-        bool newInWindowsDirectory = read == plat::ProfileRead::Missing && plat::NamesWindowsFile(lpszFilename);
-        if (newInWindowsDirectory && !plat::MakeWindowsDirectory()) return FALSE;
-        return plat::ReplaceProfileFile(path, text) ? TRUE : FALSE;
+        return file.Replace(text) ? TRUE : FALSE;
     } catch (const std::bad_alloc&) {
         return FALSE;
     }

@@ -34,46 +34,65 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The mode the replacement gets: the old file's, or that of a new file.
-mode_t ModeFor(const std::string& target) {
+// The mode the replacement of name in dirFd gets: the old file's, or that
+// of a new file.
+mode_t ModeFor(int dirFd, const std::string& name) {
     struct stat st;
-    return ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : kNewFileMode;
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return kNewFileMode;
+    return st.st_mode & 07777;
 }
 
 bool WriteSynced(int fd, std::string_view text, mode_t mode) {
     return ::fchmod(fd, mode) == 0 && WriteFully(fd, text.data(), text.size()) && ::fsync(fd) == 0;
 }
 
-// So that the rename itself survives a crash.
-void SyncDirectory(const std::string& dir) {
-    UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Valid()) ::fsync(fd.Get());
+ProfileRead ReadAt(int dirFd, const std::string& name, int flags, std::string& text) {
+    text.clear();
+    UniqueFd fd = OpenRegularFileAt(dirFd, name.c_str(), O_RDONLY | flags);
+    if (!fd.Valid()) return errno == ENOENT ? ProfileRead::Missing : ProfileRead::Failed;
+    if (ReadToEnd(fd.Get(), kMaxProfileBytes, text)) return ProfileRead::Read;
+    if (text.size() > kMaxProfileBytes) errno = EFBIG;
+    return ProfileRead::Failed;
+}
+
+// The temporary file goes where name is, and the rename replaces name itself
+// (a symbolic link there would be replaced, not followed). The directory is
+// synced so that the rename survives a crash.
+bool ReplaceAt(int dirFd, const std::string& name, std::string_view text, mode_t mode) {
+    std::string temp;
+    UniqueFd fd = CreateBesideAt(dirFd, "." + name, static_cast<int>(kNewFileMode), &temp);
+    if (!fd.Valid()) return false;
+    bool written = WriteSynced(fd.Get(), text, mode);
+    written = fd.Close() && written;
+    if (!written || ::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) {
+        const int error = errno;
+        ::unlinkat(dirFd, temp.c_str(), 0);
+        errno = error;
+        return false;
+    }
+    ::fsync(dirFd);
+    return true;
 }
 
 }  // namespace
 
-ProfileRead ReadProfileFile(const std::string& path, std::string& text) {
-    text.clear();
-    UniqueFd fd = OpenRegularFile(path.c_str(), O_RDONLY);
-    if (!fd.Valid()) return errno == ENOENT ? ProfileRead::Missing : ProfileRead::Failed;
-    return ReadToEnd(fd.Get(), kMaxProfileBytes, text) ? ProfileRead::Read : ProfileRead::Failed;
-}
+ProfileRead ReadProfileFile(const std::string& path, std::string& text) { return ReadAt(AT_FDCWD, path, 0, text); }
 
 bool ReplaceProfileFile(const std::string& path, std::string_view text) {
     std::string target;
     if (!ResolveTarget(path, target)) return false;
-    std::string dir = DirectoryOf(target);
-    std::string temp = dir + "/." + target.substr(target.rfind('/') + 1) + ".XXXXXX";
-    UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd.Valid()) return false;
-    bool written = WriteSynced(fd.Get(), text, ModeFor(target));
-    written = fd.Close() && written;
-    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncDirectory(dir);
-    return true;
+    UniqueFd dir(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.Valid()) return false;
+    const std::string name = target.substr(target.rfind('/') + 1);
+    return ReplaceAt(dir.Get(), name, text, ModeFor(dir.Get(), name));
+}
+
+ProfileRead ReadProfileFileAt(int dirFd, const std::string& name, std::string& text) {
+    return ReadAt(dirFd, name, O_NOFOLLOW, text);
+}
+
+bool ReplaceProfileFileAt(int dirFd, const std::string& name, std::string_view text) {
+    return ReplaceAt(dirFd, name, text, ModeFor(dirFd, name));
 }
 
 }  // namespace plat

@@ -1,20 +1,28 @@
 // windows_directory.cpp — the Windows directory and GetWindowsDirectory.
 #include "kernel/windows_directory.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
+#include "kernel/posix_file.h"
 #include "win16/kernel.h"
 
 namespace plat {
 namespace {
 
-std::string& Current() {
-    static std::string directory;
+struct Directory {
+    std::string path;
+    UniqueFd fd;  // open once checked
+};
+
+Directory& Current() {
+    static Directory directory;
     return directory;
 }
 
@@ -23,11 +31,37 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// 0 when the directory is there, made now or before; else the errno of the
+// mkdir that failed.
+int MakeOne(const std::string& dir) {
+    if (::mkdir(dir.c_str(), 0700) == 0) return 0;
+    const int error = errno;
+    return IsDirectory(dir) ? 0 : error;
+}
+
+int MakeDirectory(const std::string& dir) {
+    for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
+        if (int error = MakeOne(dir.substr(0, slash))) return error;
+    }
+    return MakeOne(dir);
+}
+
+// Why the directory must not hold the password; "" when it may.
+std::string Unsafe(const std::string& dir, const struct stat& st) {
+    if (st.st_uid != ::geteuid()) return "the Windows directory " + dir + " belongs to another user; it is not used";
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return "the Windows directory " + dir + " may be written by other users; it is not used (chmod go-w fixes that)";
+    return "";
+}
+
 }  // namespace
 
-void SetWindowsDirectory(const std::string& path) { Current() = path; }
+void SetWindowsDirectory(const std::string& path) {
+    Current().path = path;
+    Current().fd.Close();
+}
 
-std::string WindowsDirectory() { return Current(); }
+std::string WindowsDirectory() { return Current().path; }
 
 bool NamesWindowsFile(const std::string& name) { return name.find('/') == std::string::npos; }
 
@@ -37,14 +71,29 @@ std::string WindowsPath(const std::string& name) {
     return dir.empty() ? "" : dir + "/" + name;
 }
 
-bool MakeWindowsDirectory() {
-    std::string dir = WindowsDirectory();
-    if (dir.empty()) return false;
-    for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
-        std::string parent = dir.substr(0, slash);
-        if (::mkdir(parent.c_str(), 0700) != 0 && !IsDirectory(parent)) return false;
+int WindowsDirectoryFd(bool make, std::string* problem) {
+    Directory& d = Current();
+    if (d.fd.Valid()) return d.fd.Get();
+    if (d.path.empty()) {
+        *problem = "no Windows directory is known";
+        return -1;
     }
-    return ::mkdir(dir.c_str(), 0700) == 0 || IsDirectory(dir);
+    if (int error = make ? MakeDirectory(d.path) : 0) {
+        *problem = "cannot make the Windows directory " + d.path + ": " + std::strerror(error);
+        return -1;
+    }
+    UniqueFd fd(::open(d.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat st;
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) {
+        const int error = errno;
+        *problem = "cannot open the Windows directory " + d.path + ": " + std::strerror(error);
+        errno = error;
+        return -1;
+    }
+    *problem = Unsafe(d.path, st);
+    if (!problem->empty()) return -1;
+    d.fd = std::move(fd);
+    return d.fd.Get();
 }
 
 }  // namespace plat

@@ -1,5 +1,10 @@
 // windows_directory.h — the Windows directory of the run, where CONTROL.INI
 // and the lock file live. The platform's start sets it from its settings.
+//
+// The password lives there, so the directory must be the user's alone: it is
+// opened once, checked (a directory, the user's own, that no one else may
+// write), and its files are then opened through it without following
+// symbolic links, so that nobody can point them elsewhere.
 #pragma once
 
 #include <string>
@@ -17,8 +22,10 @@ bool NamesWindowsFile(const std::string& name);
 // Empty when the directory is unknown.
 std::string WindowsPath(const std::string& name);
 
-// Creates the Windows directory (and missing parents) with mode 0700, since
-// the password lives there. True when it exists afterwards.
-bool MakeWindowsDirectory();
+// The Windows directory, opened and checked; the descriptor stays open for
+// the run. When it does not exist, make creates it (mode 0700, with missing
+// parents); without make that gives -1 with errno ENOENT. -1 with the
+// reason, a sentence naming the directory, in *problem when it cannot be used.
+int WindowsDirectoryFd(bool make, std::string* problem);
 
 }  // namespace plat

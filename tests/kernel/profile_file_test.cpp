@@ -56,13 +56,31 @@ TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
     EXPECT_EQ(Names(dir), std::vector<std::string>{kIni});
 }
 
-TEST(ProfileFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+// In the Windows directory a link could send the password, or a rewrite,
+// anywhere: it is neither read nor replaced.
+TEST(ProfileFileTest, ASymbolicLinkInTheWindowsDirectoryIsRefusedAndItsTargetUnchanged) {
     const std::string dir = vtest::UseTempWindowsDir();
     const std::string real = harness::MakeTempDir() + "/real.ini";
     harness::WriteFile(real, kOld);
     fs::create_symlink(real, dir + "/" + kIni);
-    ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
+    char value[8];
+    GetPrivateProfileString("ScreenSaver", "Password", "none", value, sizeof value, kIni);
+    EXPECT_STREQ(value, "none");
+    EXPECT_FALSE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
     EXPECT_TRUE(fs::is_symlink(dir + "/" + kIni));
+    EXPECT_EQ(harness::ReadFile(real), kOld);
+}
+
+// A profile the program names by its path is its own business: a link there
+// stays a link and its target is replaced.
+TEST(ProfileFileTest, ASymbolicLinkNamedByItsPathStaysAndItsTargetIsReplaced) {
+    vtest::UseTempWindowsDir();
+    const std::string elsewhere = harness::MakeTempDir();
+    const std::string real = harness::MakeTempDir() + "/real.ini", link = elsewhere + "/own.ini";
+    harness::WriteFile(real, kOld);
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", link.c_str()));
+    EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(harness::ReadFile(real), "; mine\n[ScreenSaver]\nPassword=NEW\n");
 }
 

@@ -48,7 +48,15 @@ harness::RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vec
     chmod(logDir.c_str(), 0777);
     run.env["VELKORA_LOG"] = logDir + "/events.log";
     WriteScript(run);
-    for (const auto& entry : std::filesystem::directory_iterator(run.dir)) chmod(entry.path().c_str(), 0444);
+    // The directory stays the user's own (the saver uses no other), only
+    // without the right to write it.
+    const uid_t owner = asRoot ? kNobody : geteuid();
+    const gid_t group = asRoot ? kNobody : getegid();
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir)) {
+        chown(entry.path().c_str(), owner, group);
+        chmod(entry.path().c_str(), 0444);
+    }
+    chown(run.dir.c_str(), owner, group);
     chmod(run.dir.c_str(), 0555);
     std::vector<std::string> launcher;
     if (asRoot) {
@@ -56,6 +64,7 @@ harness::RunResult RunWithReadOnlyWindowsDirectory(SaverRun& run, const std::vec
         launcher = {"/usr/bin/setpriv", "--reuid=" + nobody, "--regid=" + nobody, "--clear-groups", "--"};
     }
     harness::RunResult result = RunThrough(run, launcher, args);
+    chown(run.dir.c_str(), geteuid(), getegid());
     chmod(run.dir.c_str(), 0700);
     return result;
 }

@@ -1,0 +1,58 @@
+// windows_directory_test.cpp — the Windows directory is the user's alone:
+// the saver refuses one that others may write and follows no symbolic link
+// in it (the settings file or the lock). Every refusal is a message and a
+// clean end; nothing the links point to is touched.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "restricted_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kElsewhere = "[Screen Saver.Stereogram]\nReverse=1\n[ScreenSaver]\nPassword=ABC\n";
+
+TEST(WindowsDirectoryRunTest, ADirectoryOthersMayWriteIsRefused) {
+    vtest::SaverRun run;
+    run.script = {"wait 100", "key Escape"};
+    chmod(run.dir.c_str(), 0770);
+    harness::RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("velkora: the Windows directory " + run.dir + " may be written by other users"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(vtest::DirectoryNames(run.dir), std::vector<std::string>{"script.txt"});
+}
+
+// A link in place of CONTROL.INI is neither read nor written.
+TEST(WindowsDirectoryRunTest, ASymbolicLinkForTheSettingsIsNeitherReadNorWritten) {
+    vtest::SaverRun run;
+    const std::string target = harness::MakeTempDir() + "/settings.ini";
+    harness::WriteFile(target, kElsewhere);
+    fs::create_symlink(target, run.Path("CONTROL.INI"));
+    run.script = {"wait 300", "control 1"};
+    harness::RunResult result = run.Run({"/c"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(harness::ReadFile(target), kElsewhere);
+    EXPECT_TRUE(fs::is_symlink(run.Path("CONTROL.INI")));
+}
+
+TEST(WindowsDirectoryRunTest, ASymbolicLinkForTheLockIsRefusedAndNothingMadeWhereItPoints) {
+    vtest::SaverRun run;
+    const std::string target = harness::MakeTempDir() + "/made-by-the-lock";
+    fs::create_symlink(target, run.Path("velkora.lock"));
+    run.script = {"wait 100", "key Escape"};
+    harness::RunResult result = run.Run({"/s"});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("velkora: cannot open the instance lock " + run.Path("velkora.lock") +
+                              ": it is a symbolic link, which is not followed there"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(target));
+}
+
+}  // namespace
