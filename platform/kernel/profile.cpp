@@ -39,11 +39,18 @@ struct ProfileFile {
         return plat::NamesWindowsFile(name) ? plat::ReadProfileFileAt(dirFd, name, text)
                                             : plat::ReadProfileFile(name, text);
     }
-    bool Replace(std::string_view text) const {
-        return plat::NamesWindowsFile(name) ? plat::ReplaceProfileFileAt(dirFd, name, text)
-                                            : plat::ReplaceProfileFile(name, text);
+    bool Replace(std::string_view text, bool ownerOnly) const {
+        return plat::NamesWindowsFile(name) ? plat::ReplaceProfileFileAt(dirFd, name, text, ownerOnly)
+                                            : plat::ReplaceProfileFile(name, text, ownerOnly);
     }
 };
+
+// The screen saver's password lives in the section "ScreenSaver" (the
+// shell's convention): a file that holds one is for its owner's eyes only.
+bool HoldsPassword(const std::string& text) {
+    auto password = plat::FindProfileValue(text, "ScreenSaver", "Password");
+    return password && !password->empty();
+}
 
 // The profile's text as the run reads it: the file's (empty when it is
 // missing or unreadable) with the run's overrides on top. Writes read the
@@ -139,7 +146,7 @@ BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
         if (file.Read(text) == plat::ProfileRead::Failed) return FALSE;
         Edit edit = ApplyWrite(text, lpszSection, lpszEntry, lpszString);
         if (edit != Edit::Changed) return edit == Edit::Unchanged;
-        return file.Replace(text) ? TRUE : FALSE;
+        return file.Replace(text, HoldsPassword(text)) ? TRUE : FALSE;
     } catch (const std::bad_alloc&) {
         return FALSE;
     }

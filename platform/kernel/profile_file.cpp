@@ -35,10 +35,10 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 // The mode the replacement of name in dirFd gets: the old file's, or that
-// of a new file.
-mode_t ModeFor(int dirFd, const std::string& name) {
+// of a new file; only the owner's when the text is for the owner only.
+mode_t ModeFor(int dirFd, const std::string& name, bool ownerOnly) {
     struct stat st;
-    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return kNewFileMode;
+    if (ownerOnly || ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return kNewFileMode;
     return st.st_mode & 07777;
 }
 
@@ -78,21 +78,21 @@ bool ReplaceAt(int dirFd, const std::string& name, std::string_view text, mode_t
 
 ProfileRead ReadProfileFile(const std::string& path, std::string& text) { return ReadAt(AT_FDCWD, path, 0, text); }
 
-bool ReplaceProfileFile(const std::string& path, std::string_view text) {
+bool ReplaceProfileFile(const std::string& path, std::string_view text, bool ownerOnly) {
     std::string target;
     if (!ResolveTarget(path, target)) return false;
     UniqueFd dir(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.Valid()) return false;
     const std::string name = target.substr(target.rfind('/') + 1);
-    return ReplaceAt(dir.Get(), name, text, ModeFor(dir.Get(), name));
+    return ReplaceAt(dir.Get(), name, text, ModeFor(dir.Get(), name, ownerOnly));
 }
 
 ProfileRead ReadProfileFileAt(int dirFd, const std::string& name, std::string& text) {
     return ReadAt(dirFd, name, O_NOFOLLOW, text);
 }
 
-bool ReplaceProfileFileAt(int dirFd, const std::string& name, std::string_view text) {
-    return ReplaceAt(dirFd, name, text, ModeFor(dirFd, name));
+bool ReplaceProfileFileAt(int dirFd, const std::string& name, std::string_view text, bool ownerOnly) {
+    return ReplaceAt(dirFd, name, text, ModeFor(dirFd, name, ownerOnly));
 }
 
 }  // namespace plat

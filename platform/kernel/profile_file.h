@@ -18,15 +18,15 @@ ProfileRead ReadProfileFile(const std::string& path, std::string& text);
 
 // Replaces the file with text atomically: a temporary file in the same
 // directory, written, synced and renamed over the old one. A new file gets
-// mode 0600, an existing one keeps its mode; a symbolic link is followed so
-// the link stays. On failure the old file is left whole, false returned and
-// errno tells why.
-bool ReplaceProfileFile(const std::string& path, std::string_view text);
+// mode 0600, an existing one keeps its mode unless ownerOnly makes it 0600;
+// a symbolic link is followed so the link stays. On failure the old file is
+// left whole, false returned and errno tells why.
+bool ReplaceProfileFile(const std::string& path, std::string_view text, bool ownerOnly);
 
 // The same for a file of the Windows directory, opened through the
 // directory's descriptor and never through a symbolic link: a link there
 // fails (ELOOP) and is left as it is, whatever it points to.
 ProfileRead ReadProfileFileAt(int dirFd, const std::string& name, std::string& text);
-bool ReplaceProfileFileAt(int dirFd, const std::string& name, std::string_view text);
+bool ReplaceProfileFileAt(int dirFd, const std::string& name, std::string_view text, bool ownerOnly);
 
 }  // namespace plat

@@ -49,11 +49,35 @@ TEST(ProfileFileTest, NewDirectoryIs0700AndNewFile0600) {
 TEST(ProfileFileTest, AnExistingFileKeepsItsModeAndNoTemporaryIsLeft) {
     const std::string dir = vtest::UseTempWindowsDir();
     const std::string path = dir + "/" + kIni;
-    harness::WriteFile(path, kOld);
+    harness::WriteFile(path, "; mine\n[Screen Saver.Stereogram]\nReverse=0\n");
     chmod(path.c_str(), 0640);
-    ASSERT_TRUE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
+    ASSERT_TRUE(WritePrivateProfileString("Screen Saver.Stereogram", "Reverse", "1", kIni));
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(Names(dir), std::vector<std::string>{kIni});
+}
+
+// The screen saver's password makes the file its owner's alone, whatever
+// mode it had and whichever key the write was for.
+TEST(ProfileFileTest, AFileThatHoldsAPasswordIsMadeTheOwnersAlone) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* value;
+        mode_t mode;
+    } cases[] = {
+        {"the password stored", "[Screen Saver.Stereogram]\nReverse=0\n", "ScreenSaver", "Password", "XYZ", 0600},
+        {"another key beside it", "[ScreenSaver]\nPassword=XYZ\n", "Screen Saver.Stereogram", "Reverse", "1", 0600},
+        {"the password emptied", "[ScreenSaver]\nPassword=XYZ\n", "ScreenSaver", "Password", "", 0644},
+    };
+    for (const Case& c : cases) {
+        const std::string path = vtest::UseTempWindowsDir() + "/" + kIni;
+        harness::WriteFile(path, c.before);
+        chmod(path.c_str(), 0644);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, kIni)) << c.name;
+        EXPECT_EQ(ModeOf(path), c.mode) << c.name;
+    }
 }
 
 // In the Windows directory a link could send the password, or a rewrite,

@@ -1,6 +1,7 @@
 // windows_directory_test.cpp — the Windows directory is the user's alone:
-// the saver refuses one that others may write and follows no symbolic link
-// in it (the settings file or the lock). Every refusal is a message and a
+// the saver refuses one that others may write, follows no symbolic link in
+// it (the settings file or the lock), and keeps a file that holds the
+// password for its owner's eyes only. Every refusal is a message and a
 // clean end; nothing the links point to is touched.
 #include <gtest/gtest.h>
 
@@ -9,10 +10,16 @@
 #include <filesystem>
 
 #include "restricted_run.h"
+#include "scrambled_form.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
 
 const std::string kElsewhere = "[Screen Saver.Stereogram]\nReverse=1\n[ScreenSaver]\nPassword=ABC\n";
 
@@ -53,6 +60,21 @@ TEST(WindowsDirectoryRunTest, ASymbolicLinkForTheLockIsRefusedAndNothingMadeWher
               std::string::npos)
         << result.err;
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A settings file others could read becomes the owner's alone once a
+// password is stored in it.
+TEST(WindowsDirectoryRunTest, SettingsReadableByOthersAreTheOwnersAloneOnceAPasswordIsSaved) {
+    vtest::SaverRun run;
+    run.ControlIni("[Screen Saver.Stereogram]\nReverse=1\n");
+    chmod(run.Path("CONTROL.INI").c_str(), 0644);
+    run.script = {"wait 300",    "control 202", "control 201", "wait 200", "type secret",
+                  "key Tab",     "type secret", "key Enter",   "wait 200", "control 1"};
+    harness::RunResult result = run.Run({"/c"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(run.ControlIniText().find("Password=" + vtest::ScrambledForm("secret")), std::string::npos)
+        << run.ControlIniText();
+    EXPECT_EQ(ModeOf(run.Path("CONTROL.INI")), 0600u);
 }
 
 }  // namespace
