@@ -55,20 +55,22 @@ bool Fail(const std::string& path, const char* what, int error) {
 
 // flock needs no write access, so a lock file in a Windows directory the user
 // may not write (made there earlier) is opened for reading. Never through a
-// symbolic link: the lock must not make or touch a file elsewhere.
-UniqueFd OpenLock(int dirFd, const std::string& name) {
+// symbolic link: the lock must not make or touch a file elsewhere. The errno
+// of the first attempt is the one that tells why, when both fail.
+UniqueFd OpenLock(int dirFd, const std::string& name, int* error) {
     UniqueFd fd = OpenRegularFileAt(dirFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
-    if (!fd.Valid() && (errno == EACCES || errno == EROFS))
+    *error = errno;
+    if (!fd.Valid() && (*error == EACCES || *error == EROFS))
         fd = OpenRegularFileAt(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW);
     return fd;
 }
 
 // Without a lock file and the right to make one the settings can still be
 // read, so the run goes on; it only cannot tell whether another is running.
-bool MayRunUnguarded(const std::string& path) {
-    if (errno != EACCES && errno != EROFS && errno != ENOENT) return false;
+bool MayRunUnguarded(const std::string& path, int error) {
+    if (error != EACCES && error != EROFS) return false;
     std::fprintf(stderr, "velkora: cannot make the instance lock %s: %s; another run will not be noticed\n",
-                 path.c_str(), std::strerror(errno));
+                 path.c_str(), std::strerror(error));
     return true;
 }
 
@@ -115,11 +117,13 @@ bool StartInstance(HINSTANCE* hInstance, HINSTANCE* hPrevInstance) {
         const int dirFd = LockDirectory(windowsDirectory, &ownDirectory);
         if (dirFd < 0) return Fail(path, "open", errno);
         auto self = std::make_unique<Instance>();
-        self->lock = OpenLock(dirFd, Place().name);
+        int error = 0;
+        self->lock = OpenLock(dirFd, Place().name, &error);
         if (!self->lock.Valid()) {
-            if (!MayRunUnguarded(path)) return Fail(path, "open", errno);
+            if (!MayRunUnguarded(path, error)) return Fail(path, "open", error);
         } else if (::flock(self->lock.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK) return Fail(path, "lock", errno);
+            std::fprintf(stderr, "velkora: another velkora is running (it holds the instance lock %s)\n", path.c_str());
             self->lock.Close();  // the other run keeps the lock; this one ends soon
             *hPrevInstance = Instances().Add(std::make_unique<Instance>());
         }

@@ -65,7 +65,7 @@ TEST(DismissalTest, SwitchesThatRunTheSaver) {
 }
 
 // A second saver started while another run holds the lock ends at once with
-// 1, in both modes, and shows nothing.
+// 1, in both modes, shows nothing and says why in one line.
 TEST(DismissalTest, SecondInstanceEndsAtOnce) {
     for (const char* tail : {"/s", ""}) {
         vtest::SaverRun run;
@@ -76,6 +76,12 @@ TEST(DismissalTest, SecondInstanceEndsAtOnce) {
         harness::RunResult second = run.Run({tail});
         EXPECT_EQ(second.status, 1) << tail << ": " << second.err;
         EXPECT_TRUE(run.Events().empty()) << tail;
+        // The first line is ours; a headless run then names the script lines it did not reach.
+        EXPECT_EQ(second.err.rfind("velkora: another velkora is running (it holds the instance lock " +
+                                       run.Path("velkora.lock") + ")\n",
+                                   0),
+                  0u)
+            << tail << ": " << second.err;
         close(fd);
 
         harness::RunResult alone = run.Run({tail});

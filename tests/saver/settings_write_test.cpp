@@ -52,6 +52,10 @@ TEST(SettingsWriteTest, SaverRunsInAReadOnlyWindowsDirectory) {
         VTEST_NEEDS(possible, "a way to take write permission away (root without setpriv)");
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err.find(kUnguarded) == std::string::npos, earlierLock) << result.err;
+        // The reason is the make's, not that of the read-only open tried after it.
+        if (!earlierLock) {
+            EXPECT_NE(result.err.find("velkora.lock: Permission denied;"), std::string::npos) << result.err;
+        }
         EXPECT_EQ(run.ControlIniText(), StoredSettings());
     }
 }
