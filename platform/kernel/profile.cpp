@@ -5,9 +5,12 @@
 // come back as the defaults or FALSE; nothing throws out of these calls.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <set>
 
+#include "kernel/posix_file.h"
 #include "kernel/profile_file.h"
 #include "kernel/profile_overrides.h"
 #include "kernel/profile_text.h"
@@ -45,11 +48,32 @@ struct ProfileFile {
     }
 };
 
+// Why the last write that failed did so, for GetProfileWriteError.
+std::string& LastWriteError() {
+    static std::string error;
+    return error;
+}
+
+// errno tells what stopped the write.
+BOOL WriteFailed(const ProfileFile& file) {
+    LastWriteError() = file.Usable() ? file.shown + " cannot be written: " + plat::FileErrorText(errno) : file.problem;
+    return FALSE;
+}
+
 // The screen saver's password lives in the section "ScreenSaver" (the
 // shell's convention): a file that holds one is for its owner's eyes only.
 bool HoldsPassword(const std::string& text) {
     auto password = plat::FindProfileValue(text, "ScreenSaver", "Password");
     return password && !password->empty();
+}
+
+// A profile that is there but cannot be read gives the defaults; the user
+// is told once why, or would never learn where the settings went.
+void WarnUnreadable(const ProfileFile& file) {
+    static std::set<std::string> warned;
+    if (!warned.insert(file.shown).second) return;
+    const std::string why = file.Usable() ? "cannot read " + file.shown + ": " + plat::FileErrorText(errno) : file.problem;
+    std::fprintf(stderr, "velkora: %s; its settings are not used\n", why.c_str());
 }
 
 // The profile's text as the run reads it: the file's (empty when it is
@@ -58,7 +82,8 @@ bool HoldsPassword(const std::string& text) {
 std::string ReadText(LPCSTR lpszFilename) {
     std::string text;
     if (!lpszFilename || !*lpszFilename) return text;
-    ProfileFile(lpszFilename, false).Read(text);
+    const ProfileFile file(lpszFilename, false);
+    if (file.Read(text) == plat::ProfileRead::Failed) WarnUnreadable(file);
     plat::ApplyProfileOverrides(lpszFilename, text);
     return text;
 }
@@ -143,11 +168,20 @@ BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
     try {
         const ProfileFile file(lpszFilename, true);
         std::string text;
-        if (file.Read(text) == plat::ProfileRead::Failed) return FALSE;
+        if (file.Read(text) == plat::ProfileRead::Failed) return WriteFailed(file);
         Edit edit = ApplyWrite(text, lpszSection, lpszEntry, lpszString);
         if (edit != Edit::Changed) return edit == Edit::Unchanged;
-        return file.Replace(text, HoldsPassword(text)) ? TRUE : FALSE;
+        return file.Replace(text, HoldsPassword(text)) ? TRUE : WriteFailed(file);
     } catch (const std::bad_alloc&) {
         return FALSE;
     }
+}
+
+UINT GetProfileWriteError(LPSTR lpBuffer, UINT cbSize) {
+    const std::string& error = LastWriteError();
+    if (!lpBuffer || cbSize == 0) return 0;
+    const size_t n = std::min<size_t>(error.size(), cbSize - 1u);
+    std::memcpy(lpBuffer, error.data(), n);
+    lpBuffer[n] = '\0';
+    return static_cast<UINT>(n);
 }

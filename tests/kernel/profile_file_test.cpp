@@ -81,7 +81,7 @@ TEST(ProfileFileTest, AFileThatHoldsAPasswordIsMadeTheOwnersAlone) {
 }
 
 // In the Windows directory a link could send the password, or a rewrite,
-// anywhere: it is neither read nor replaced.
+// anywhere: it is neither read nor replaced, and the write says why.
 TEST(ProfileFileTest, ASymbolicLinkInTheWindowsDirectoryIsRefusedAndItsTargetUnchanged) {
     const std::string dir = vtest::UseTempWindowsDir();
     const std::string real = harness::MakeTempDir() + "/real.ini";
@@ -93,6 +93,9 @@ TEST(ProfileFileTest, ASymbolicLinkInTheWindowsDirectoryIsRefusedAndItsTargetUnc
     EXPECT_FALSE(WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni));
     EXPECT_TRUE(fs::is_symlink(dir + "/" + kIni));
     EXPECT_EQ(harness::ReadFile(real), kOld);
+    char reason[300];
+    GetProfileWriteError(reason, sizeof reason);
+    EXPECT_EQ(std::string(reason), dir + "/" + kIni + " cannot be written: it is a symbolic link, which is not followed there");
 }
 
 // A profile the program names by its path is its own business: a link there
@@ -142,8 +145,19 @@ protected:
 
 TEST_F(FailingWriteTest, ReadOnlyDirectory) {
     chmod(dir.c_str(), 0500);
+    const std::string expected = path + " cannot be written: Permission denied";
     WriteInChild([] { return 0; }, vtest::Privileges::Dropped);
+    // The reason the saver shows, as the write that failed left it.
+    const int reason = vtest::RunInChild(
+        [&expected] {
+            if (WritePrivateProfileString("ScreenSaver", "Password", "NEW", kIni)) return 1;
+            char text[300];
+            GetProfileWriteError(text, sizeof text);
+            return expected == text ? 0 : 2;
+        },
+        vtest::Privileges::Dropped);
     chmod(dir.c_str(), 0700);
+    EXPECT_EQ(reason, 0);
     ExpectOldFileWhole();
 }
 

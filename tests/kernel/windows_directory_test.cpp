@@ -56,6 +56,10 @@ TEST_P(UnsafeDirectoryTest, IsRefusedWithAReasonNamingIt) {
     EXPECT_EQ(RefusedInChild(), 0);
     EXPECT_FALSE(fs::exists(dir + "/CONTROL.INI"));
     EXPECT_FALSE(fs::exists(dir + "/velkora.lock"));
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", "CONTROL.INI"));
+    char reason[300];
+    GetProfileWriteError(reason, sizeof reason);
+    EXPECT_EQ(std::string(reason), problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directories, UnsafeDirectoryTest,

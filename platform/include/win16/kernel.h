@@ -52,6 +52,11 @@ UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int16_t iDefault
 int16_t GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
                                 int16_t cbReturnBuffer, LPCSTR lpszFilename);
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename);
+// Not of Windows 3.x, which gives no reason: why the last write above that
+// failed did so, one sentence naming the file ("/home/ann/.config/velkora/
+// CONTROL.INI cannot be written: Permission denied"); "" when none has
+// failed. At most cbSize - 1 characters; returns the length.
+UINT GetProfileWriteError(LPSTR lpBuffer, UINT cbSize);
 // The Windows directory, where CONTROL.INI lives ($VELKORA_WINDIR, else
 // $XDG_CONFIG_HOME/velkora, else ~/.config/velkora): at most cbSize - 1
 // characters, returns the length.
