@@ -118,7 +118,11 @@ static BOOL ApplyClick(WPARAM id) {
 static BOOL OnCommand(HWND hwndDlg, WPARAM wParam) {
     switch (wParam) {
         case IDOK:
-            SETPROFILE();
+            // Not saved is not OK: the dialog stays, so the user may try again or cancel.
+            if (!SETPROFILE()) {
+                SHOWSAVEFAILURE(hwndDlg, "The settings were not saved.");
+                return TRUE;
+            }
             EndDialog(hwndDlg, 1);
             return TRUE;
         case IDCANCEL:

@@ -44,9 +44,9 @@ static int16_t ReadFlag(LPCSTR lpszKey, int16_t iDefault) {
     return (int16_t)GetPrivateProfileInt(szAppName, lpszKey, iDefault, CONTROL_INI);
 }
 
-static void WriteFlag(LPCSTR lpszKey, int16_t iFlag) {
+static BOOL WriteFlag(LPCSTR lpszKey, int16_t iFlag) {
     itoa(iFlag, szTemp, 10);
-    WritePrivateProfileString(szAppName, lpszKey, szTemp, CONTROL_INI);
+    return WritePrivateProfileString(szAppName, lpszKey, szTemp, CONTROL_INI);
 }
 
 void GETPROFILE(void) {
@@ -56,8 +56,11 @@ void GETPROFILE(void) {
         *FlagKeys[i].pFlag = ReadFlag(FlagKeys[i].lpszReadKey, FlagKeys[i].iDefault);
 }
 
-void SETPROFILE(void) {
-    WriteFlag("PWProtected", bPassword);
-    WritePrivateProfileString(szAppName, "BitMap", BitMapName, CONTROL_INI);
-    for (int16_t i = 0; i < NUMFLAGKEYS; i++) WriteFlag(FlagKeys[i].lpszWriteKey, *FlagKeys[i].pFlag);
+// Stops at the first write that fails: the rest would fail the same way.
+BOOL SETPROFILE(void) {
+    if (!WriteFlag("PWProtected", bPassword)) return FALSE;
+    if (!WritePrivateProfileString(szAppName, "BitMap", BitMapName, CONTROL_INI)) return FALSE;
+    for (int16_t i = 0; i < NUMFLAGKEYS; i++)
+        if (!WriteFlag(FlagKeys[i].lpszWriteKey, *FlagKeys[i].pFlag)) return FALSE;
+    return TRUE;
 }

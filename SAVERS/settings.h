@@ -21,4 +21,5 @@ extern int16_t BITMAPRESET;  // a new bitmap was drawn: restart the sweep (never
 extern char szAppName[40];   // "Screen Saver.Stereogram": section, class name, title
 
 void GETPROFILE(void);
-void SETPROFILE(void);
+// FALSE when a write failed (SHOWSAVEFAILURE tells why).
+BOOL SETPROFILE(void);

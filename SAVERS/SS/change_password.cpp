@@ -41,7 +41,10 @@ static BOOL OnOK(HWND hwndDlg) {
         return FALSE;
     }
     ENCRYPT(szBuff1);
-    WritePrivateProfileString("ScreenSaver", "Password", szBuff1, CONTROL_INI);
+    if (!WritePrivateProfileString("ScreenSaver", "Password", szBuff1, CONTROL_INI)) {
+        SHOWSAVEFAILURE(hwndDlg, "The new password was not saved.");
+        return FALSE;
+    }
     EndDialog(hwndDlg, 1);
     return TRUE;
 }

@@ -10,6 +10,8 @@
 //                       clean-up.
 //   DLGSETPASSWORD      the change-password dialog "DLG_CHANGEPASSWORD", which
 //                       stores the new password in CONTROL.INI itself.
+//   SHOWSAVEFAILURE     the message box of a write to CONTROL.INI that failed,
+//                       naming the file and the reason.
 //   SSM_TRYCLOSE, SSM_CLOSEDENIED  its private window messages.
 //
 // The saver gives the framework (it defines these; the framework reads them):
@@ -40,3 +42,5 @@ LRESULT DEFSCREENSAVERPROC(HWND hwnd, UINT uiMsg, WPARAM wParam, LPARAM lParam);
 // 1 when a new password was stored, 0 when cancelled, -1 when the dialog
 // could not be made.
 int16_t DLGSETPASSWORD(void);
+// lpszWhat: what was lost ("The settings were not saved.").
+void SHOWSAVEFAILURE(HWND hwndOwner, LPCSTR lpszWhat);

@@ -1,7 +1,8 @@
 // Settings that cannot be written: a Windows directory the user may not
-// write, and a full disk. OK in the configuration dialog then changes
-// nothing on disk, the previous CONTROL.INI stays whole, and both the
-// dialog and the saver go on with what they read.
+// write, and a full disk. OK in the configuration dialog then says so, names
+// the file and the reason, and leaves the dialog open; nothing changes on
+// disk, the previous CONTROL.INI stays whole, and both the dialog and the
+// saver go on with what they read.
 #include <gtest/gtest.h>
 
 #include "needs.h"
@@ -27,9 +28,19 @@ vtest::SaverRun ConfiguredRun() {
 
 const char* const kUnguarded = "another run will not be noticed";
 
-TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectoryLeavesTheFileAsItWas) {
+// Reverse off, then OK; the box that says it failed is closed, and the
+// dialog, still open, cancelled.
+const std::vector<std::string> kOkThatFails = {"wait 300", "control 207", "control 1",
+                                               "wait 200", "key Enter",   "wait 200", "key Escape"};
+
+std::string NotSaved(const vtest::SaverRun& run, const std::string& reason) {
+    return "messagebox Settings not saved: The settings were not saved. " + run.Path("CONTROL.INI") +
+           " cannot be written: " + reason + ".";
+}
+
+TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectorySaysSoAndLeavesTheFileAsItWas) {
     vtest::SaverRun run = ConfiguredRun();
-    run.script = {"wait 300", "control 207", "control 1"};  // Reverse off, then OK
+    run.script = kOkThatFails;
     bool possible = false;
     harness::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/c"}, &possible);
     VTEST_NEEDS(possible, "a way to take write permission away (root without setpriv)");
@@ -37,7 +48,30 @@ TEST(SettingsWriteTest, OkInAReadOnlyWindowsDirectoryLeavesTheFileAsItWas) {
     EXPECT_NE(result.err.find(kUnguarded), std::string::npos) << result.err;
     EXPECT_EQ(run.ControlIniText(), StoredSettings());
     EXPECT_EQ(vtest::DirectoryNames(run.dir), (std::vector<std::string>{"CONTROL.INI", "script.txt"}));
-    EXPECT_NE(harness::ReadFile(run.env["VELKORA_LOG"]).find("dialog DLG_SCRNSAVECONFIGURE"), std::string::npos);
+    const std::string log = harness::ReadFile(run.env["VELKORA_LOG"]);
+    EXPECT_NE(log.find("dialog DLG_SCRNSAVECONFIGURE"), std::string::npos);
+    EXPECT_NE(log.find(NotSaved(run, "Permission denied")), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog DLG_SCRNSAVECONFIGURE closed 0"), std::string::npos) << "cancelled, not ended as saved\n" << log;
+}
+
+// A new password that cannot be stored must not pass for one: the
+// change-password dialog says so and stays.
+TEST(SettingsWriteTest, ANewPasswordInAReadOnlyWindowsDirectoryIsNotTakenForStored) {
+    vtest::SaverRun run = ConfiguredRun();
+    run.script = {"wait 300",  "control 202", "control 201", "wait 200",  "type secret", "key Tab",
+                  "type secret", "key Enter", "wait 200",    "key Enter", "wait 200",    "key Escape",
+                  "wait 200",  "key Escape"};
+    bool possible = false;
+    harness::RunResult result = vtest::RunWithReadOnlyWindowsDirectory(run, {"/c"}, &possible);
+    if (!possible) GTEST_SKIP() << "cannot take write permission away (root without setpriv)";
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(run.ControlIniText(), StoredSettings());
+    const std::string log = harness::ReadFile(run.env["VELKORA_LOG"]);
+    EXPECT_NE(log.find("messagebox Settings not saved: The new password was not saved. " + run.Path("CONTROL.INI") +
+                       " cannot be written: Permission denied."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("dialog DLG_CHANGEPASSWORD closed 0"), std::string::npos) << log;
 }
 
 // A lock file that an earlier run made is locked all the same; without one
@@ -60,9 +94,9 @@ TEST(SettingsWriteTest, SaverRunsInAReadOnlyWindowsDirectory) {
     }
 }
 
-TEST(SettingsWriteTest, OkOnAFullDiskLeavesTheFileWholeAndNoTemporaryBehind) {
+TEST(SettingsWriteTest, OkOnAFullDiskSaysSoAndLeavesTheFileWholeAndNoTemporaryBehind) {
     vtest::SaverRun run = ConfiguredRun();
-    run.script = {"wait 300", "control 207", "control 1"};
+    run.script = kOkThatFails;
     harness::RunResult result = vtest::RunWithFileSizeLimit(run, 512, {"/c"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(run.ControlIniText(), StoredSettings());
@@ -73,6 +107,8 @@ TEST(SettingsWriteTest, OkOnAFullDiskLeavesTheFileWholeAndNoTemporaryBehind) {
     // The dialog showed what was read: Reverse on until clicked.
     std::vector<std::string> events = run.Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "dialog DLG_SCRNSAVECONFIGURE"), events.end())
+        << testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), events.end(), NotSaved(run, "File too large")), events.end())
         << testing::PrintToString(events);
 }
 

@@ -16,12 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kElsewhere = "[Screen Saver.Stereogram]\nReverse=1\n[ScreenSaver]\nPassword=ABC\n";
+
 mode_t ModeOf(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
-
-const std::string kElsewhere = "[Screen Saver.Stereogram]\nReverse=1\n[ScreenSaver]\nPassword=ABC\n";
 
 TEST(WindowsDirectoryRunTest, ADirectoryOthersMayWriteIsRefused) {
     vtest::SaverRun run;
@@ -35,15 +35,25 @@ TEST(WindowsDirectoryRunTest, ADirectoryOthersMayWriteIsRefused) {
     EXPECT_EQ(vtest::DirectoryNames(run.dir), std::vector<std::string>{"script.txt"});
 }
 
-// A link in place of CONTROL.INI is neither read nor written.
+// A link in place of CONTROL.INI is not read (the run says so and goes on
+// with the defaults) and not written (OK says why, and the dialog stays).
 TEST(WindowsDirectoryRunTest, ASymbolicLinkForTheSettingsIsNeitherReadNorWritten) {
     vtest::SaverRun run;
     const std::string target = harness::MakeTempDir() + "/settings.ini";
     harness::WriteFile(target, kElsewhere);
     fs::create_symlink(target, run.Path("CONTROL.INI"));
-    run.script = {"wait 300", "control 1"};
+    run.script = {"wait 300", "control 1", "wait 200", "key Enter", "wait 200", "key Escape"};
     harness::RunResult result = run.Run({"/c"});
     EXPECT_EQ(result.status, 0) << result.err;
+    const std::string why = run.Path("CONTROL.INI") + ": it is a symbolic link, which is not followed there";
+    EXPECT_NE(result.err.find("velkora: cannot read " + why + "; its settings are not used"), std::string::npos)
+        << result.err;
+    const std::vector<std::string> events = run.Events();
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        "messagebox Settings not saved: The settings were not saved. " + run.Path("CONTROL.INI") +
+                            " cannot be written: it is a symbolic link, which is not followed there."),
+              events.end())
+        << testing::PrintToString(events);
     EXPECT_EQ(harness::ReadFile(target), kElsewhere);
     EXPECT_TRUE(fs::is_symlink(run.Path("CONTROL.INI")));
 }
