@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "headless/utf8_latin1.h"
+#include "kernel/utf8_latin1.h"
 
 namespace plat {
 namespace {

@@ -1,5 +1,6 @@
-// utf8_latin1.h — script text is UTF-8; the program's ANSI character set is
-// ISO 8859-1, whose code points are the first 256 of Unicode.
+// utf8_latin1.h — text from outside (scripts, file names) is UTF-8; the
+// program's ANSI character set is ISO 8859-1, whose code points are the
+// first 256 of Unicode.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "escaped.h"
-#include "headless/utf8_latin1.h"
+#include "kernel/utf8_latin1.h"
 #include "win16.h"
 
 namespace plat {
