@@ -1,5 +1,5 @@
 // utf8_latin1.cpp — UTF-8 decoding, as far as ISO 8859-1 reaches.
-#include "headless/utf8_latin1.h"
+#include "kernel/utf8_latin1.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +25,10 @@ long DecodeOne(const std::string& text, size_t& i) {
     return cp;
 }
 
+constexpr char kUnshown = '?';
+
+bool IsControl(unsigned char c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
 }  // namespace
 
 bool Utf8ToLatin1(const std::string& utf8, std::string* latin1, std::string* error) {
@@ -44,6 +48,20 @@ bool Utf8ToLatin1(const std::string& utf8, std::string* latin1, std::string* err
         latin1->push_back(static_cast<char>(cp));
     }
     return true;
+}
+
+std::string ShownFileName(const std::string& bytes) {
+    std::string shown;
+    for (size_t i = 0; i < bytes.size();) {
+        long cp = DecodeOne(bytes, i);
+        if (cp < 0) {
+            shown.clear();
+            for (unsigned char c : bytes) shown += IsControl(c) ? kUnshown : static_cast<char>(c);
+            return shown;
+        }
+        shown += cp > 0xFF || IsControl(static_cast<unsigned char>(cp)) ? kUnshown : static_cast<char>(cp);
+    }
+    return shown;
 }
 
 }  // namespace plat

@@ -11,4 +11,9 @@ namespace plat {
 // beyond U+00FF.
 bool Utf8ToLatin1(const std::string& utf8, std::string* latin1, std::string* error);
 
+// A file name's bytes as ISO 8859-1 text to show: UTF-8 converted, with "?"
+// for a character beyond U+00FF; bytes that are not UTF-8 taken for ISO
+// 8859-1 as they are. Control characters show as "?" too.
+std::string ShownFileName(const std::string& bytes);
+
 }  // namespace plat
