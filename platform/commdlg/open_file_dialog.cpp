@@ -3,12 +3,19 @@
 // sub-directories, the filter's description, OK and Cancel. A click on a
 // file puts its name in the field; a double-click or OK chooses; a
 // double-click on a directory, or a directory typed, goes there.
+//
+// Names on disk are bytes, UTF-8 on a system of today; the dialog's text is
+// ISO 8859-1. The lists show each name as that text can (kernel/
+// utf8_latin1.h) and remember the bytes, so what is chosen is opened by its
+// real name; a typed name is looked for in UTF-8 first, then as typed.
 #include "commdlg/open_file_dialog.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "commdlg/directory_listing.h"
+#include "device/latin1_utf8.h"
+#include "kernel/utf8_latin1.h"
 #include "user/dialog_box.h"
 #include "user/dialog_internal.h"
 #include "user/paint_tools.h"
@@ -43,6 +50,9 @@ struct Session {
     const OpenFileRequest* request = nullptr;
     std::string dir;
     std::string chosen;
+    // The names on disk of the lists' items, in the order shown; the
+    // directories' first is ".." below the root.
+    std::vector<std::string> files, directories;
 };
 
 Session* SessionOf(HWND dlg) {
@@ -54,17 +64,20 @@ void Refuse(HWND dlg, const Session& s, const std::string& text) {
     MessageBox(dlg, text.c_str(), s.request->title.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void FillList(HWND dlg, int16_t id, const std::vector<std::string>& items) {
+// Directories show in brackets.
+void FillList(HWND dlg, int16_t id, const std::vector<std::string>& names, bool brackets) {
     SendDlgItemMessage(dlg, id, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : items)
-        SendDlgItemMessage(dlg, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    for (const std::string& name : names) {
+        const std::string shown = brackets ? "[" + ShownFileName(name) + "]" : ShownFileName(name);
+        SendDlgItemMessage(dlg, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    }
 }
 
-// Directories show in brackets, the parent first.
-std::vector<std::string> DirectoryItems(const std::string& dir, const std::vector<std::string>& names) {
+// The parent first.
+std::vector<std::string> DirectoryNames(const std::string& dir, const std::vector<std::string>& names) {
     std::vector<std::string> items;
-    if (dir != "/") items.push_back(std::string("[") + kParent + "]");
-    for (const std::string& name : names) items.push_back("[" + name + "]");
+    if (dir != "/") items.push_back(kParent);
+    items.insert(items.end(), names.begin(), names.end());
     return items;
 }
 
@@ -87,15 +100,17 @@ std::string FittedPath(HWND label, const std::string& dir) {
 }
 
 void ShowCurrentDirectory(HWND dlg, const std::string& dir) {
-    SetDlgItemText(dlg, kCurrentDir, FittedPath(GetDlgItem(dlg, kCurrentDir), dir).c_str());
+    SetDlgItemText(dlg, kCurrentDir, FittedPath(GetDlgItem(dlg, kCurrentDir), ShownFileName(dir)).c_str());
 }
 
 bool ShowDirectory(HWND dlg, Session& s, const std::string& dir) {
     DirectoryListing listing;
     if (!ListDirectory(dir, s.request->filter, &listing)) return false;
     s.dir = dir;
-    FillList(dlg, kFiles, listing.files);
-    FillList(dlg, kDirectories, DirectoryItems(dir, listing.directories));
+    s.files = listing.files;
+    s.directories = DirectoryNames(dir, listing.directories);
+    FillList(dlg, kFiles, s.files, false);
+    FillList(dlg, kDirectories, s.directories, true);
     ShowCurrentDirectory(dlg, dir);
     return true;
 }
@@ -104,18 +119,14 @@ void GoTo(HWND dlg, Session& s, const std::string& dir) {
     if (ShowDirectory(dlg, s, dir)) {
         SetDlgItemText(dlg, kFileName, "");
     } else {
-        Refuse(dlg, s, "The directory cannot be read: " + dir);
+        Refuse(dlg, s, "The directory cannot be read: " + ShownFileName(dir));
     }
 }
 
-std::string SelectedItem(HWND dlg, int16_t id) {
+// The name on disk of the selected item of a list; "" when none is selected.
+std::string SelectedName(HWND dlg, int16_t id, const std::vector<std::string>& names) {
     LRESULT index = SendDlgItemMessage(dlg, id, LB_GETCURSEL, 0, 0);
-    LRESULT length = index < 0 ? LB_ERR : SendDlgItemMessage(dlg, id, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length < 0) return "";
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    SendDlgItemMessage(dlg, id, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(length));
-    return text;
+    return index >= 0 && static_cast<size_t>(index) < names.size() ? names[static_cast<size_t>(index)] : "";
 }
 
 std::string TypedText(HWND dlg) {
@@ -129,18 +140,34 @@ std::string TypedText(HWND dlg) {
 // The reason a typed name cannot be chosen, one line for the message box.
 std::string RefusalOf(const TypedName& name) {
     using Kind = TypedName::Kind;
+    const std::string path = ShownFileName(name.path);
     switch (name.kind) {
-        case Kind::NoSuchPath: return "The directory does not exist: " + name.path;
-        case Kind::NoSuchFile: return "The file does not exist: " + name.path;
-        case Kind::NotAFile: return "This is not a file: " + name.path;
-        case Kind::TooLong: return "The path is too long: " + name.path;
+        case Kind::NoSuchPath: return "The directory does not exist: " + path;
+        case Kind::NoSuchFile: return "The file does not exist: " + path;
+        case Kind::NotAFile: return "This is not a file: " + path;
+        case Kind::TooLong: return "The path is too long: " + path;
         default: return "";
     }
 }
 
-void Accept(HWND dlg, Session& s, const std::string& typed) {
+bool Found(const TypedName& name) {
+    return name.kind == TypedName::Kind::File || name.kind == TypedName::Kind::Directory;
+}
+
+// What the typed text names on disk: the selected file when it shows as
+// typed; else the name in UTF-8, as names are written today, or failing
+// that the bytes as typed (a name from an older ISO 8859-1 system).
+TypedName Resolve(HWND dlg, const Session& s, const std::string& typed) {
+    const std::string selected = SelectedName(dlg, kFiles, s.files);
+    if (!selected.empty() && ShownFileName(selected) == typed) return ResolveTypedName(s.dir, selected, s.request->rules);
+    const TypedName utf8 = ResolveTypedName(s.dir, Latin1ToUtf8(typed), s.request->rules);
+    if (Found(utf8)) return utf8;
+    const TypedName asTyped = ResolveTypedName(s.dir, typed, s.request->rules);
+    return Found(asTyped) ? asTyped : utf8;
+}
+
+void Accept(HWND dlg, Session& s, const TypedName& name) {
     using Kind = TypedName::Kind;
-    TypedName name = ResolveTypedName(s.dir, typed, s.request->rules);
     switch (name.kind) {
         case Kind::Empty:
             MessageBeep(0);
@@ -159,18 +186,17 @@ void Accept(HWND dlg, Session& s, const std::string& typed) {
 }
 
 void OpenSelectedDirectory(HWND dlg, Session& s) {
-    std::string item = SelectedItem(dlg, kDirectories);
-    if (item.size() < 3) return;
-    GoTo(dlg, s, FullPathOf(s.dir, item.substr(1, item.size() - 2)));
+    const std::string name = SelectedName(dlg, kDirectories, s.directories);
+    if (!name.empty()) GoTo(dlg, s, FullPathOf(s.dir, name));
 }
 
 // OK with nothing typed opens the selected directory, as Enter in its list does.
 void OnOK(HWND dlg, Session& s) {
     std::string typed = TypedText(dlg);
-    if (typed.empty() && !SelectedItem(dlg, kDirectories).empty()) {
+    if (typed.empty() && !SelectedName(dlg, kDirectories, s.directories).empty()) {
         OpenSelectedDirectory(dlg, s);
     } else {
-        Accept(dlg, s, typed);
+        Accept(dlg, s, Resolve(dlg, s, typed));
     }
 }
 
@@ -179,8 +205,10 @@ BOOL OnCommand(HWND dlg, Session& s, WPARAM id, UINT code) {
         case IDOK: OnOK(dlg, s); return TRUE;
         case IDCANCEL: EndDialog(dlg, IDCANCEL); return TRUE;
         case kFiles:
-            if (code == LBN_SELCHANGE) SetDlgItemText(dlg, kFileName, SelectedItem(dlg, kFiles).c_str());
-            if (code == LBN_DBLCLK) Accept(dlg, s, SelectedItem(dlg, kFiles));
+            if (code == LBN_SELCHANGE)
+                SetDlgItemText(dlg, kFileName, ShownFileName(SelectedName(dlg, kFiles, s.files)).c_str());
+            if (code == LBN_DBLCLK)
+                Accept(dlg, s, ResolveTypedName(s.dir, SelectedName(dlg, kFiles, s.files), s.request->rules));
             return TRUE;
         case kDirectories:
             if (code == LBN_DBLCLK) OpenSelectedDirectory(dlg, s);
@@ -208,7 +236,7 @@ BOOL OpenFileProc(HWND dlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool RunOpenFileDialog(const OpenFileRequest& request, std::string* path) {
-    Session session{&request, request.startDir, ""};
+    Session session{&request, request.startDir, "", {}, {}};
     int16_t result = DialogBoxFromText(0, kTemplate, request.owner, OpenFileProc, reinterpret_cast<LPARAM>(&session));
     if (result != IDOK || session.chosen.empty()) return false;
     *path = session.chosen;

@@ -176,6 +176,45 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NamedPipe", "pipe.bmp", "This is not a file: {dir}/pipe.bmp"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.label; });
 
+// Names on disk are UTF-8; the dialog shows them in its ISO 8859-1 text and
+// chooses them by their real bytes, whether clicked in the list or typed.
+struct ForeignNameCase {
+    const char* label;
+    std::string onDisk;
+    std::vector<std::string> script;  // the script's text is UTF-8, typed as ISO 8859-1
+};
+
+void PrintTo(const ForeignNameCase& c, std::ostream* os) { *os << c.label; }
+
+class ForeignNameTest : public testing::TestWithParam<ForeignNameCase> {};
+
+TEST_P(ForeignNameTest, IsChosenByItsRealName) {
+    OpenRun r;
+    r.Touch(GetParam().onDisk);
+    EXPECT_EQ(r.Open(GetParam().script), r.Chosen(GetParam().onDisk));
+}
+
+const std::vector<std::string> kFirstFileThenOk = {"key Tab", "key Down", "key Enter"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ForeignNameTest,
+    testing::Values(ForeignNameCase{"Utf8Clicked", "caf\xC3\xA9.bmp", kFirstFileThenOk},
+                    ForeignNameCase{"Utf8Typed", "caf\xC3\xA9.bmp", {"type caf\xC3\xA9", "key Enter"}},
+                    ForeignNameCase{"BeyondLatin1Clicked", "\xE6\x97\xA5\xE6\x9C\xAC.bmp", kFirstFileThenOk},
+                    ForeignNameCase{"Latin1BytesTyped", "caf\xE9.bmp", {"type caf\xC3\xA9", "key Enter"}},
+                    ForeignNameCase{"Latin1BytesClicked", "caf\xE9.bmp", kFirstFileThenOk}),
+    [](const testing::TestParamInfo<ForeignNameCase>& info) { return info.param.label; });
+
+// What the dialog says of a UTF-8 name is in its own text: the message box
+// (ISO 8859-1) names the directory as the user reads it.
+TEST(OpenFileDialogTest, AUtf8DirectoryIsNamedInTheDialogsText) {
+    OpenRun r;
+    r.Touch("\xC3\x9C" "bung/a.bmp");
+    EXPECT_EQ(r.Open({"type \xC3\x9C" "bung/nothing", "key Enter", "wait 200", "key Enter", "wait 200", "key Escape"}),
+              kUnchanged);
+    EXPECT_EQ(r.Count(kMessagePrefix + ("The file does not exist: " + r.files + "/\xDC" "bung/nothing.BMP")), 1);
+}
+
 TEST(OpenFileDialogTest, CancelAndEscapeLeaveTheBuffer) {
     for (const char* ending : {"control 2", "key Escape"}) {
         OpenRun r;
