@@ -190,6 +190,7 @@ int StartPlatform(const StartSettings& settings, const std::string& commandTail)
 
 int FinishPlatform(int programStatus) {
     const int status = ReportUnrunScript(programStatus);
+    DestroyRemainingWindows();
     ReportLiveHandlesIfAsked();
     SetDevice(nullptr);
     return status;

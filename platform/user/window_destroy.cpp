@@ -66,3 +66,13 @@ BOOL DestroyWindow(HWND hwnd) {
     plat::FreeSubtree(hwnd);
     return TRUE;
 }
+
+namespace plat {
+
+void DestroyRemainingWindows() {
+    while (!ZOrder().empty()) {
+        if (!DestroyWindow(ZOrder().back())) break;  // one being destroyed already: it goes on its own
+    }
+}
+
+}  // namespace plat

@@ -50,6 +50,11 @@ RECT FrameInsets(DWORD style);
 // The deepest visible window at a screen point, or 0.
 HWND WindowFromScreenPoint(POINT pt);
 
+// When the program ends: every window it left goes, as Windows destroys a
+// task's windows (the help viewer, a dialog never closed), so each is told
+// and frees what it holds.
+void DestroyRemainingWindows();
+
 // System-modal window: while set, input outside it (and its children) is dropped.
 void SetSystemModalWindow(HWND hwnd);
 HWND GetSystemModalWindow();

@@ -149,11 +149,18 @@ TEST(HelpViewerTest, ScrollsByLinesPagesAndClicks) {
     EXPECT_TRUE(r.Same("active", "home"));
 }
 
-TEST(HelpViewerTest, QuitLeavesTheWriteViewerOpen) {
+// "Write.exe DOC" opens a viewer of its own: HELP_QUIT, sent as the dialog
+// closes, leaves it open; the end of the program, after the dialog, closes it
+// as it closes every window the program left.
+TEST(HelpViewerTest, QuitLeavesTheWriteViewerOpenUntilTheProgramEnds) {
     HelpRun r(kWriteDocument);
     r.OpenThen({"control 2"});
     EXPECT_EQ(r.Count("help velkora.wri 0"), 1);
-    EXPECT_EQ(r.Count("help closed"), 0);
+    const std::vector<std::string> events = r.run.Events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.back(), "help closed");
+    EXPECT_EQ(events[events.size() - 2].rfind("dialog ", 0), 0u) << events[events.size() - 2];
+    EXPECT_EQ(r.Count("help closed"), 1);
 }
 
 struct UnavailableCase {
