@@ -54,7 +54,7 @@ Window OpenDialog(vtest::X11Run& run, bool managed = false) {
     if (!run.Ready()) return 0;
     run.Start({});
     const Window dialog = run.WaitForWindow(kCaption);
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
          dialog && std::chrono::steady_clock::now() < deadline;) {
         XWindowAttributes a;
         if (XGetWindowAttributes(run.Connection(), dialog, &a) && a.map_state == IsViewable &&

@@ -79,7 +79,8 @@ harness::RunResult X11Run::Tool(const std::vector<std::string>& argv, int timeou
 }
 
 Window X11Run::WaitForWindow(const std::string& namePattern) {
-    harness::RunResult found = Tool({"xdotool", "search", "--sync", "--name", namePattern});
+    // A loaded machine may take its time to start the program.
+    harness::RunResult found = Tool({"xdotool", "search", "--sync", "--name", namePattern}, kProgramSeconds);
     return found.status == 0 ? static_cast<Window>(std::strtoul(found.out.c_str(), nullptr, 10)) : 0;
 }
 
