@@ -23,8 +23,9 @@ struct ExposedArea {
 
 // Translates one event: input is appended to events, exposures to exposed;
 // what changes our windows or the stack they are in goes to the mirror,
-// which puts it back. Input another client sent (send_event) is dropped. The
-// run ends when the window XScreenSaver gave us is destroyed.
+// which puts it back; a press on a caption bar starts a move. Input another
+// client sent (send_event) is dropped. The run ends when the window
+// XScreenSaver gave us is destroyed.
 void TranslateEvent(XEvent& e, WindowMirror& mirror, CaptionDrag& drag, std::vector<InputEvent>& events,
                     std::vector<ExposedArea>& exposed);
 

@@ -62,7 +62,6 @@ public:
     void SetCursorVisible(bool visible);
 
     MirroredWindow* Find(Window xid);
-    MirroredWindow* FindHwnd(HWND hwnd);
     bool IsOurs(Window xid) const;
     const std::vector<MirroredWindow>& Windows() const { return windows_; }
     const X11Atoms& Atoms() const { return atoms_; }
@@ -88,6 +87,7 @@ public:
     std::optional<uint32_t> NextRetry() const { return retryAt_; }
 
 private:
+    MirroredWindow* FindHwnd(HWND hwnd);
     bool SaverShown() const;
     Window Create(const MirroredWindow& m);
     void MapNew(MirroredWindow& m);
