@@ -40,8 +40,6 @@ HBITMAP NewBitmap(int width, int height, PixelFormat format) {
     }
 }
 
-BitmapObject* BitmapOf(HBITMAP hbm) { return GetGdiObjectAs<BitmapObject>(hbm, GdiKind::Bitmap); }
-
 size_t ByteCount(LONG count) { return count > 0 ? static_cast<size_t>(count) : 0; }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::unique_ptr<DeviceContext> NewDc(DeviceContext::Kind kind) {
 }
 
 void ReleaseSelectedBitmap(HDC hdc, DeviceContext& dc) {
-    auto* bitmap = GetGdiObjectAs<BitmapObject>(dc.bitmap, GdiKind::Bitmap);
+    auto* bitmap = BitmapOf(dc.bitmap);
     if (bitmap && bitmap->selectedInto == hdc) bitmap->selectedInto = 0;
     dc.bitmap = 0;
 }
@@ -46,7 +46,7 @@ DeviceContext* GetDeviceContext(HDC hdc) { return Dcs().Get(hdc); }
 
 Surface* TargetOf(DeviceContext& dc) {
     if (dc.kind == DeviceContext::Kind::Window) return &Screen();
-    auto* bitmap = GetGdiObjectAs<BitmapObject>(dc.bitmap, GdiKind::Bitmap);
+    auto* bitmap = BitmapOf(dc.bitmap);
     return bitmap ? &bitmap->surface : nullptr;
 }
 

@@ -11,8 +11,6 @@
 namespace plat {
 namespace {
 
-BitmapObject* BitmapOf(HBITMAP hbm) { return GetGdiObjectAs<BitmapObject>(hbm, GdiKind::Bitmap); }
-
 int BitmapRowOfScan(const DibInfo& dib, const Surface& bitmap, int scan) {
     return dib.topDown ? scan : bitmap.Height() - 1 - scan;
 }

@@ -62,6 +62,8 @@ T* GetGdiObjectAs(HGDIOBJ h, GdiKind kind) {
     GdiObject* o = GetGdiObject(h);
     return (o && o->kind == kind) ? static_cast<T*>(o) : nullptr;
 }
+inline BitmapObject* BitmapOf(HBITMAP h) { return GetGdiObjectAs<BitmapObject>(h, GdiKind::Bitmap); }
+inline PaletteObject* PaletteOf(HPALETTE h) { return GetGdiObjectAs<PaletteObject>(h, GdiKind::Palette); }
 
 // ---- Device contexts ------------------------------------------------------------
 struct DeviceContext {

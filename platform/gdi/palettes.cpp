@@ -11,8 +11,6 @@ namespace {
 constexpr size_t kMaxEntries = 256;
 constexpr size_t kLogPaletteHeader = 2 * sizeof(WORD);
 
-PaletteObject* PaletteOf(HPALETTE h) { return GetGdiObjectAs<PaletteObject>(h, GdiKind::Palette); }
-
 int DistanceSquared(const PALETTEENTRY& e, COLORREF c) {
     int dr = e.peRed - GetRValue(c), dg = e.peGreen - GetGValue(c), db = e.peBlue - GetBValue(c);
     return dr * dr + dg * dg + db * db;

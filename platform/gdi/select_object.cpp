@@ -12,7 +12,7 @@ HGDIOBJ SelectBitmap(HDC hdc, DeviceContext& dc, HBITMAP hbm, BitmapObject& bitm
     if (hbm == dc.bitmap) return hbm;
     if (bitmap.selectedInto != 0) return 0;
     HBITMAP previous = dc.bitmap;
-    if (auto* old = GetGdiObjectAs<BitmapObject>(previous, GdiKind::Bitmap); old && old->selectedInto == hdc) {
+    if (auto* old = BitmapOf(previous); old && old->selectedInto == hdc) {
         old->selectedInto = 0;
     }
     if (!bitmap.stock) bitmap.selectedInto = hdc;

@@ -83,7 +83,7 @@ StockObjects MakeStockObjects(HandleTable<GdiObject>& table) {
 // The screen may be made after the stock objects, so the format follows it.
 HBITMAP StockBitmap() {
     HBITMAP h = Stock().bitmap;
-    auto* bitmap = GetGdiObjectAs<BitmapObject>(h, GdiKind::Bitmap);
+    auto* bitmap = BitmapOf(h);
     if (bitmap && bitmap->surface.Format() != ScreenFormat()) bitmap->surface = Surface(1, 1, ScreenFormat());
     return h;
 }
