@@ -4,12 +4,6 @@
 #include <cstdint>
 
 namespace plat {
-namespace {
-
-int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, INT16_MIN, INT16_MAX)); }
-
-}  // namespace
-
 RECT ToRect(const Box& b) { return RECT{Clamp16(b.left), Clamp16(b.top), Clamp16(b.right), Clamp16(b.bottom)}; }
 
 void SubtractBox(const Box& a, const Box& b, std::vector<Box>& out) {

@@ -17,6 +17,9 @@ struct Box {
     int Height() const { return bottom - top; }
 };
 
+// A coordinate as the 16 bits of the API, clamped.
+inline int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, int{INT16_MIN}, int{INT16_MAX})); }
+
 inline Box ToBox(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 RECT ToRect(const Box& b);  // clamped to 16 bits
 

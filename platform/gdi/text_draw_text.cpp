@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "device/box.h"
 #include "gdi/text_run.h"
 #include "win16/gdi.h"
 
@@ -26,7 +27,6 @@ int FirstLineTop(const RECT& r, int height, UINT format) {
     return r.top;
 }
 
-int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
 

@@ -6,6 +6,11 @@
 
 namespace plat {
 
+// A push button of the system's dialogs (message boxes, the help viewer), in
+// dialog units.
+constexpr int kPushButtonWidthUnits = 40;
+constexpr int kPushButtonHeightUnits = 14;
+
 struct DialogUnits {
     int baseX = 8;   // average width of the 52 letters A-Z, a-z
     int baseY = 16;  // font height

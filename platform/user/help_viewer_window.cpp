@@ -1,5 +1,6 @@
 // help_viewer_window.cpp — the help viewer's window: its class, scrolling by
 // lines and pages with keys and clicks, the Close button, and closing.
+#include "device/box.h"
 #include "user/help_viewer_window.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@ namespace {
 constexpr DWORD kViewerStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr int kPointSize = 10;
 constexpr char kFaceName[] = "MS Sans Serif";
-
-int16_t S(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
 // The font of the viewer's text, at the screen's 96 pixels per inch.
 HFONT CreateViewerFont() {
@@ -100,13 +99,13 @@ LRESULT CloseButtonProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 void PlaceButton(HWND hwnd, const HelpViewerState& s) {
     HWND button = GetDlgItem(hwnd, IDCANCEL);
     RECT r = LayOutWindow(hwnd, s).button;
-    if (button) MoveWindow(button, r.left, r.top, S(r.right - r.left), S(r.bottom - r.top), TRUE);
+    if (button) MoveWindow(button, r.left, r.top, Clamp16(r.right - r.left), Clamp16(r.bottom - r.top), TRUE);
 }
 
 bool AddCloseButton(HWND hwnd, const HelpViewerState& s) {
     RECT r = LayOutWindow(hwnd, s).button;
     HWND button = CreateWindow(kButtonClass, "Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top,
-                               S(r.right - r.left), S(r.bottom - r.top), hwnd, static_cast<HMENU>(IDCANCEL), 0, nullptr);
+                               Clamp16(r.right - r.left), Clamp16(r.bottom - r.top), hwnd, static_cast<HMENU>(IDCANCEL), 0, nullptr);
     if (!button) return false;
     SendMessage(button, WM_SETFONT, s.font, FALSE);
     GetWindowPtr(button)->proc = CloseButtonProc;
@@ -163,8 +162,8 @@ void RegisterViewerClass() {
 SIZE FrameSize(HFONT font) {
     SIZE client = ViewerClientSize(font);
     RECT in = FrameInsets(kViewerStyle);
-    return SIZE{S(std::min<int>(client.cx + in.left + in.right, GetSystemMetrics(SM_CXSCREEN))),
-                S(std::min<int>(client.cy + in.top + in.bottom, GetSystemMetrics(SM_CYSCREEN)))};
+    return SIZE{Clamp16(std::min<int>(client.cx + in.left + in.right, GetSystemMetrics(SM_CXSCREEN))),
+                Clamp16(std::min<int>(client.cy + in.top + in.bottom, GetSystemMetrics(SM_CYSCREEN)))};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "device/box.h"
 #include "kernel/event_log.h"
 #include "user/dialog_create.h"
 #include "user/dialog_internal.h"
@@ -16,9 +17,8 @@
 namespace plat {
 namespace {
 
-constexpr int kMargin = 12;
+constexpr int kBoxMargin = 12;
 constexpr int kButtonGap = 8;
-constexpr int kButtonWidthUnits = 40, kButtonHeightUnits = 14;
 constexpr UINT kButtonsMask = 0x000F, kIconMask = 0x00F0;
 
 struct MessageBoxLook {
@@ -26,8 +26,6 @@ struct MessageBoxLook {
     bool hasIcon = false;
     POINT iconAt{};
 };
-
-int16_t S(int v) { return static_cast<int16_t>(v); }
 
 BOOL MessageBoxProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM) {
     const DialogState* state = DialogStateOf(hwnd);
@@ -56,16 +54,16 @@ BOOL MessageBoxProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM) {
 // The size the text takes, wrapped at blanks to at most maxWidth.
 SIZE TextSize(const std::string& text, int maxWidth) {
     return MeasureInFont(0, SIZE{0, 0}, [&](HDC hdc) {
-        RECT r{0, 0, S(maxWidth), 0};
+        RECT r{0, 0, Clamp16(maxWidth), 0};
         DrawText(hdc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        return SIZE{S(r.right - r.left), S(r.bottom - r.top)};
+        return SIZE{Clamp16(r.right - r.left), Clamp16(r.bottom - r.top)};
     });
 }
 
 // The caption's text with room for the system-menu box on both sides.
 int CaptionWidth(const std::string& caption) {
     int text = MeasureInFont(0, 0, [&](HDC hdc) {
-        return static_cast<int>(LOWORD(GetTextExtent(hdc, caption.c_str(), S(std::min<size_t>(caption.size(), INT16_MAX)))));
+        return static_cast<int>(LOWORD(GetTextExtent(hdc, caption.c_str(), Clamp16(std::min<size_t>(caption.size(), INT16_MAX)))));
     });
     return text + 2 * GetSystemMetrics(SM_CYCAPTION);
 }
@@ -89,26 +87,26 @@ struct Layout {
 Layout LayOut(const std::string& text, const std::string& caption, bool hasIcon, bool hasCancel, DWORD style) {
     DialogUnits units = UnitsOfFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
     int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    int textLeft = kMargin + (hasIcon ? kMessageIconSize + kMargin : 0);
-    SIZE textSize = TextSize(text, std::max(64, screenWidth * 2 / 3 - textLeft - kMargin));
-    int buttonWidth = UnitsToPixelsX(kButtonWidthUnits, units), buttonHeight = UnitsToPixelsY(kButtonHeightUnits, units);
+    int textLeft = kBoxMargin + (hasIcon ? kMessageIconSize + kBoxMargin : 0);
+    SIZE textSize = TextSize(text, std::max(64, screenWidth * 2 / 3 - textLeft - kBoxMargin));
+    int buttonWidth = UnitsToPixelsX(kPushButtonWidthUnits, units), buttonHeight = UnitsToPixelsY(kPushButtonHeightUnits, units);
     int buttons = hasCancel ? 2 : 1;
     int buttonsWidth = buttons * buttonWidth + (buttons - 1) * kButtonGap;
-    int width = std::max({textLeft + textSize.cx + kMargin, buttonsWidth + 2 * kMargin, CaptionWidth(caption)});
+    int width = std::max({textLeft + textSize.cx + kBoxMargin, buttonsWidth + 2 * kBoxMargin, CaptionWidth(caption)});
     int bodyHeight = std::max<int>(textSize.cy, hasIcon ? kMessageIconSize : 0);
-    int height = kMargin + bodyHeight + kMargin + buttonHeight + kMargin;
+    int height = kBoxMargin + bodyHeight + kBoxMargin + buttonHeight + kBoxMargin;
     Layout l;
-    int textTop = kMargin + (bodyHeight - textSize.cy) / 2;
-    l.text = RECT{S(textLeft), S(textTop), S(textLeft + textSize.cx), S(textTop + textSize.cy)};
-    l.icon = POINT{S(kMargin), S(kMargin)};
-    int buttonsLeft = (width - buttonsWidth) / 2, buttonsTop = height - kMargin - buttonHeight;
-    l.ok = RECT{S(buttonsLeft), S(buttonsTop), S(buttonsLeft + buttonWidth), S(buttonsTop + buttonHeight)};
+    int textTop = kBoxMargin + (bodyHeight - textSize.cy) / 2;
+    l.text = RECT{Clamp16(textLeft), Clamp16(textTop), Clamp16(textLeft + textSize.cx), Clamp16(textTop + textSize.cy)};
+    l.icon = POINT{Clamp16(kBoxMargin), Clamp16(kBoxMargin)};
+    int buttonsLeft = (width - buttonsWidth) / 2, buttonsTop = height - kBoxMargin - buttonHeight;
+    l.ok = RECT{Clamp16(buttonsLeft), Clamp16(buttonsTop), Clamp16(buttonsLeft + buttonWidth), Clamp16(buttonsTop + buttonHeight)};
     l.cancel = l.ok;
-    OffsetRect(&l.cancel, S(buttonWidth + kButtonGap), 0);
+    OffsetRect(&l.cancel, Clamp16(buttonWidth + kButtonGap), 0);
     RECT in = FrameInsets(style);
     int left = (screenWidth - (width + in.left + in.right)) / 2 + in.left;
     int top = (screenHeight - (height + in.top + in.bottom)) / 2 + in.top;
-    l.client = RECT{S(left), S(top), S(left + width), S(top + height)};
+    l.client = RECT{Clamp16(left), Clamp16(top), Clamp16(left + width), Clamp16(top + height)};
     return l;
 }
 

@@ -14,8 +14,6 @@
 namespace plat {
 namespace {
 
-int16_t S(int v) { return static_cast<int16_t>(v); }
-
 // The frame and caption as far as they show: outside the client area and not
 // under a top-level window in front.
 std::vector<RECT> VisibleNonClient(HWND hwnd, const Window& w) {
@@ -39,31 +37,31 @@ void PaintModalFrame(HDC hdc, const RECT& outer, int frame, COLORREF band) {
     RECT inner = outer;
     InflateRect(&inner, -1, -1);
     FrameSolid(hdc, inner, band, frame - 2);
-    InflateRect(&inner, S(2 - frame), S(2 - frame));
+    InflateRect(&inner, Clamp16(2 - frame), Clamp16(2 - frame));
     FrameSolid(hdc, inner, kBlack);
 }
 
 // A grey box with the bar that stands for the system menu.
 void PaintSystemMenuBox(HDC hdc, const RECT& box) {
     FillSolid(hdc, box, kButtonFace);
-    FillSolid(hdc, RECT{S(box.right - 1), box.top, box.right, box.bottom}, kBlack);
+    FillSolid(hdc, RECT{Clamp16(box.right - 1), box.top, box.right, box.bottom}, kBlack);
     int width = box.right - box.left, height = box.bottom - box.top;
-    RECT bar{S(box.left + width / 4), S(box.top + height / 2 - 2), S(box.right - 1 - width / 4),
-             S(box.top + height / 2 + 1)};
-    FillSolid(hdc, RECT{S(bar.left + 1), S(bar.top + 1), S(bar.right + 1), S(bar.bottom + 1)}, kButtonShadow);
+    RECT bar{Clamp16(box.left + width / 4), Clamp16(box.top + height / 2 - 2), Clamp16(box.right - 1 - width / 4),
+             Clamp16(box.top + height / 2 + 1)};
+    FillSolid(hdc, RECT{Clamp16(bar.left + 1), Clamp16(bar.top + 1), Clamp16(bar.right + 1), Clamp16(bar.bottom + 1)}, kButtonShadow);
     FillSolid(hdc, bar, kWhite);
     FrameSolid(hdc, bar, kBlack);
 }
 
 // bar: the caption's rectangle, its last row the line above the client area.
 void PaintCaption(HDC hdc, const RECT& bar, const std::string& title, bool systemMenu, bool active) {
-    RECT titleArea{bar.left, bar.top, bar.right, S(bar.bottom - 1)};
+    RECT titleArea{bar.left, bar.top, bar.right, Clamp16(bar.bottom - 1)};
     FillSolid(hdc, titleArea, active ? kActiveCaption : kInactiveCaption);
-    FillSolid(hdc, RECT{bar.left, S(bar.bottom - 1), bar.right, bar.bottom}, kBlack);
+    FillSolid(hdc, RECT{bar.left, Clamp16(bar.bottom - 1), bar.right, bar.bottom}, kBlack);
     if (systemMenu) {
         int side = titleArea.bottom - titleArea.top;
-        PaintSystemMenuBox(hdc, RECT{titleArea.left, titleArea.top, S(titleArea.left + side), titleArea.bottom});
-        titleArea.left = S(titleArea.left + side);
+        PaintSystemMenuBox(hdc, RECT{titleArea.left, titleArea.top, Clamp16(titleArea.left + side), titleArea.bottom});
+        titleArea.left = Clamp16(titleArea.left + side);
     }
     DrawLabel(hdc, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), title.c_str(), &titleArea,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, kWhite);
@@ -80,7 +78,7 @@ void PaintNonClient(HWND hwnd, bool active) {
     if (clip.empty()) return;
     HDC hdc = CreateWindowDC(hwnd, POINT{w->rect.left, w->rect.top}, std::move(clip));
     if (!hdc) return;
-    RECT outer{0, 0, S(w->rect.right - w->rect.left), S(w->rect.bottom - w->rect.top)};
+    RECT outer{0, 0, Clamp16(w->rect.right - w->rect.left), Clamp16(w->rect.bottom - w->rect.top)};
     COLORREF band = active ? kActiveCaption : kInactiveCaption;
     if (in.left >= 3) {
         PaintModalFrame(hdc, outer, in.left, band);
@@ -88,7 +86,7 @@ void PaintNonClient(HWND hwnd, bool active) {
         FrameSolid(hdc, outer, kBlack, in.left);
     }
     if (in.top > in.left) {
-        RECT bar{in.left, in.left, S(outer.right - in.right), in.top};
+        RECT bar{in.left, in.left, Clamp16(outer.right - in.right), in.top};
         PaintCaption(hdc, bar, w->text, (w->style & WS_SYSMENU) != 0, active);
     }
     DestroyWindowDC(hdc);

@@ -1,4 +1,5 @@
 // paint_edit.cpp — drawing edit fields.
+#include "device/box.h"
 #include "user/paint_edit.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 
 namespace plat {
 namespace {
-
-int16_t S(int v) { return static_cast<int16_t>(v); }
 
 int TextHeight(HDC hdc) {
     TEXTMETRIC tm{};
@@ -31,18 +30,18 @@ void PaintEdit(HDC hdc, const EditLook& look) {
     const RECT& r = look.rect;
     FillSolid(hdc, r, kWindowBackground);
     FrameSolid(hdc, r, kBlack);
-    RECT inside{S(r.left + kEditMargin), S(r.top + 1), S(r.right - kEditMargin), S(r.bottom - 1)};
+    RECT inside{Clamp16(r.left + kEditMargin), Clamp16(r.top + 1), Clamp16(r.right - kEditMargin), Clamp16(r.bottom - 1)};
     if (inside.right <= inside.left) return;
     HGDIOBJ old = SelectObject(hdc, FontOrSystem(look.font));
     int height = TextHeight(hdc);
     int top = inside.top + std::max(0, (inside.bottom - inside.top - height) / 2);
     std::string visible = look.shown.substr(std::min(look.firstVisible, look.shown.size()));
-    RECT line{inside.left, S(top), inside.right, S(std::min<int>(top + height, inside.bottom))};
+    RECT line{inside.left, Clamp16(top), inside.right, Clamp16(std::min<int>(top + height, inside.bottom))};
     DrawLabel(hdc, look.font, visible.c_str(), &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX,
               look.enabled ? kWindowText : kGreyText);
     if (look.focused && look.caret >= look.firstVisible) {
-        int x = inside.left + LOWORD(GetTextExtent(hdc, visible.c_str(), S(look.caret - look.firstVisible)));
-        if (x < inside.right) FillSolid(hdc, RECT{S(x), line.top, S(x + 1), line.bottom}, kBlack);
+        int x = inside.left + LOWORD(GetTextExtent(hdc, visible.c_str(), Clamp16(look.caret - look.firstVisible)));
+        if (x < inside.right) FillSolid(hdc, RECT{Clamp16(x), line.top, Clamp16(x + 1), line.bottom}, kBlack);
     }
     if (old) SelectObject(hdc, old);
 }
