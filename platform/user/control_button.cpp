@@ -36,19 +36,17 @@ UINT HighestCheck(DWORD kind) {
     return IsCheckBox(kind) ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
 void SetPushed(HWND hwnd, ButtonState& s, bool pushed) {
     if (s.pushed == pushed) return;
     s.pushed = pushed;
-    Repaint(hwnd);
+    RepaintControl(hwnd);
 }
 
 void SetCheck(HWND hwnd, ButtonState& s, UINT check) {
     UINT clamped = check > HighestCheck(KindOf(hwnd)) ? HighestCheck(KindOf(hwnd)) : check;
     if (s.check == clamped) return;
     s.check = clamped;
-    Repaint(hwnd);
+    RepaintControl(hwnd);
 }
 
 LRESULT DialogCode(DWORD kind) {
@@ -140,7 +138,7 @@ LRESULT ButtonProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SETTEXT: {
             LRESULT result = DefWindowProc(hwnd, uMsg, wParam, lParam);
-            Repaint(hwnd);
+            RepaintControl(hwnd);
             return result;
         }
         case WM_LBUTTONDOWN:

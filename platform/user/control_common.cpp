@@ -2,8 +2,13 @@
 #include "user/control_common.h"
 
 #include "user/dialog_internal.h"
+#include "user/window_internal.h"
 
 namespace plat {
+
+DWORD ControlStyle(HWND hwnd) { return GetWindowPtr(hwnd)->style; }
+
+void RepaintControl(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 bool HandleCommonMessage(HWND hwnd, ControlBase& control, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = 0;

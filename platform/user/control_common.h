@@ -13,6 +13,10 @@ struct ControlBase {
     bool focused = false;
 };
 
+// The control's own style bits, and a repaint of all of it.
+DWORD ControlStyle(HWND hwnd);
+void RepaintControl(HWND hwnd);
+
 // True when the message was one of those; *result is then the answer.
 bool HandleCommonMessage(HWND hwnd, ControlBase& control, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT* result);
 

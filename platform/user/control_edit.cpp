@@ -24,11 +24,9 @@ struct EditState : ControlBase {
 };
 
 std::string& TextOf(HWND hwnd) { return GetWindowPtr(hwnd)->text; }
-DWORD StyleOf(HWND hwnd) { return GetWindowPtr(hwnd)->style; }
-
 std::string Shown(HWND hwnd) {
     const std::string& text = TextOf(hwnd);
-    return (StyleOf(hwnd) & ES_PASSWORD) ? std::string(text.size(), kPasswordChar) : text;
+    return (ControlStyle(hwnd) & ES_PASSWORD) ? std::string(text.size(), kPasswordChar) : text;
 }
 
 // Room for text: the client width inside the margins, less a pixel for the caret.
@@ -48,7 +46,7 @@ int CharWidth(HWND hwnd, const EditState& s, size_t i) { return WidthBetween(hwn
 // Scrolls as little as needed; the work stays in proportion to what shows,
 // whatever the length of the text.
 void KeepCaretVisible(HWND hwnd, EditState& s) {
-    if (!(StyleOf(hwnd) & ES_AUTOHSCROLL)) {
+    if (!(ControlStyle(hwnd) & ES_AUTOHSCROLL)) {
         s.firstVisible = 0;
         return;
     }
@@ -68,12 +66,10 @@ void KeepCaretVisible(HWND hwnd, EditState& s) {
     s.firstVisible = first;
 }
 
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
 void MoveCaret(HWND hwnd, EditState& s, size_t caret) {
     s.caret = std::min(caret, TextOf(hwnd).size());
     KeepCaretVisible(hwnd, s);
-    Repaint(hwnd);
+    RepaintControl(hwnd);
 }
 
 void Changed(HWND hwnd, EditState& s, size_t caret) {
@@ -83,8 +79,8 @@ void Changed(HWND hwnd, EditState& s, size_t caret) {
 }
 
 bool Fits(HWND hwnd, const EditState& s, const std::string& candidate) {
-    if (StyleOf(hwnd) & ES_AUTOHSCROLL) return true;
-    std::string shown = (StyleOf(hwnd) & ES_PASSWORD) ? std::string(candidate.size(), kPasswordChar) : candidate;
+    if (ControlStyle(hwnd) & ES_AUTOHSCROLL) return true;
+    std::string shown = (ControlStyle(hwnd) & ES_PASSWORD) ? std::string(candidate.size(), kPasswordChar) : candidate;
     return TextWidth(s.font, shown, shown.size()) <= TextRoom(hwnd);
 }
 

@@ -26,7 +26,6 @@ struct ListBoxState : ControlBase {
     int top = 0;
 };
 
-DWORD StyleOf(HWND hwnd) { return GetWindowPtr(hwnd)->style; }
 int Count(const ListBoxState& s) { return static_cast<int>(s.items.size()); }
 
 int ItemHeight(const ListBoxState& s) {
@@ -42,8 +41,6 @@ int VisibleRows(HWND hwnd, const ListBoxState& s) {
     return std::max(1, (r.bottom - r.top - 2) / ItemHeight(s));
 }
 
-void Repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
 // The parent may destroy the box on hearing of it, before a second notification.
 void Notify(HWND hwnd, UINT code) {
     const Window* w = GetWindowPtr(hwnd);
@@ -57,7 +54,7 @@ void ScrollTo(HWND hwnd, ListBoxState& s, int top) {
     top = std::clamp(top, 0, highest);
     if (top == s.top) return;
     s.top = top;
-    Repaint(hwnd);
+    RepaintControl(hwnd);
 }
 
 void ShowSelection(HWND hwnd, ListBoxState& s) {
@@ -72,14 +69,14 @@ bool Select(HWND hwnd, ListBoxState& s, int index) {
     if (index < -1 || index >= Count(s) || index == s.selected) return false;
     s.selected = index;
     ShowSelection(hwnd, s);
-    Repaint(hwnd);
+    RepaintControl(hwnd);
     return true;
 }
 
 LRESULT AddString(HWND hwnd, ListBoxState& s, LPCSTR text) {
     std::string item = text ? text : "";
     auto at = s.items.end();
-    if (StyleOf(hwnd) & LBS_SORT) {
+    if (ControlStyle(hwnd) & LBS_SORT) {
         at = std::upper_bound(s.items.begin(), s.items.end(), item, [](const std::string& a, const std::string& b) {
             return strcasecmp(a.c_str(), b.c_str()) < 0;
         });
@@ -87,7 +84,7 @@ LRESULT AddString(HWND hwnd, ListBoxState& s, LPCSTR text) {
     int index = static_cast<int>(at - s.items.begin());
     s.items.insert(at, std::move(item));
     if (s.selected >= index) ++s.selected;
-    Repaint(hwnd);
+    RepaintControl(hwnd);
     return index;
 }
 
@@ -176,7 +173,7 @@ LRESULT ListMessage(HWND hwnd, ListBoxState& s, UINT uMsg, WPARAM wParam, LPARAM
             s.items.clear();
             s.selected = -1;
             s.top = 0;
-            Repaint(hwnd);
+            RepaintControl(hwnd);
             return 0;
         case LB_SETCURSEL: {
             int index = static_cast<int16_t>(wParam);
