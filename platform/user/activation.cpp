@@ -13,7 +13,7 @@ struct ActivationState {
     HWND systemModal = 0;
 };
 
-ActivationState& State() {
+ActivationState& Activation() {
     static ActivationState state;
     return state;
 }
@@ -41,27 +41,27 @@ void PaintFrameIfShowing(HWND hwnd, bool active) {
 HWND ActivateWindow(HWND hwnd, WPARAM how) {
     HWND previous = GetActiveWindow();
     if (hwnd == previous) return previous;
-    State().active = hwnd;
+    Activation().active = hwnd;
     if (previous) {
         SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(hwnd, 0));
         PaintFrameIfShowing(previous, false);
     }
     // A handler of the deactivation may have moved the activation on itself.
-    if (State().active != hwnd || !GetWindowPtr(hwnd)) return previous;
+    if (Activation().active != hwnd || !GetWindowPtr(hwnd)) return previous;
     BringToFront(hwnd);
     PaintFrameIfShowing(hwnd, true);
     TheDevice().WindowActivated(hwnd);
     SendMessage(hwnd, WM_ACTIVATE, how, MAKELPARAM(previous, 0));
     // The newly active window takes the keyboard unless it already put the
     // focus on one of its own windows (a dialog on one of its controls).
-    if (State().active == hwnd && GetWindowPtr(hwnd) && !IsWithin(GetFocus(), hwnd)) SetFocus(hwnd);
+    if (Activation().active == hwnd && GetWindowPtr(hwnd) && !IsWithin(GetFocus(), hwnd)) SetFocus(hwnd);
     return previous;
 }
 
 void DeactivateAll() {
     HWND previous = GetActiveWindow();
     if (!previous) return;
-    State().active = 0;
+    Activation().active = 0;
     SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, 0);
     PaintFrameIfShowing(previous, false);
     SetFocus(0);
@@ -84,26 +84,26 @@ bool InsideSystemModal(HWND hwnd) {
 }
 
 void ForgetActivation(HWND hwnd) {
-    if (State().active == hwnd) State().active = 0;
-    if (State().systemModal == hwnd) State().systemModal = 0;
+    if (Activation().active == hwnd) Activation().active = 0;
+    if (Activation().systemModal == hwnd) Activation().systemModal = 0;
 }
 
 void SetSystemModalWindow(HWND hwnd) {
     const Window* w = GetWindowPtr(hwnd);
     if (hwnd && (!w || !IsTopLevel(*w))) return;
     HWND previous = GetSystemModalWindow();
-    State().systemModal = hwnd;
+    Activation().systemModal = hwnd;
     // The back end grabs input for a system-modal window, and lets go after.
     ReportWindowShown(previous);
     ReportWindowShown(hwnd);
 }
 
-HWND GetSystemModalWindow() { return GetWindowPtr(State().systemModal) ? State().systemModal : 0; }
+HWND GetSystemModalWindow() { return GetWindowPtr(Activation().systemModal) ? Activation().systemModal : 0; }
 
 }  // namespace plat
 
 HWND GetActiveWindow(void) {
-    HWND active = plat::State().active;
+    HWND active = plat::Activation().active;
     return plat::GetWindowPtr(active) ? active : 0;
 }
 

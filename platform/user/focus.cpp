@@ -11,7 +11,7 @@ struct FocusState {
     HWND capture = 0;
 };
 
-FocusState& State() {
+FocusState& Focus() {
     static FocusState state;
     return state;
 }
@@ -35,18 +35,18 @@ void TakeFocusFrom(HWND hwnd) {
 }
 
 void TakeCaptureFrom(HWND hwnd) {
-    if (IsWithin(GetCapture(), hwnd)) State().capture = 0;
+    if (IsWithin(GetCapture(), hwnd)) Focus().capture = 0;
 }
 
 void ForgetFocusAndCapture(HWND hwnd) {
-    if (State().focus == hwnd) State().focus = 0;
-    if (State().capture == hwnd) State().capture = 0;
+    if (Focus().focus == hwnd) Focus().focus = 0;
+    if (Focus().capture == hwnd) Focus().capture = 0;
 }
 
 }  // namespace plat
 
 HWND GetFocus(void) {
-    HWND focus = plat::State().focus;
+    HWND focus = plat::Focus().focus;
     return plat::GetWindowPtr(focus) ? focus : 0;
 }
 
@@ -59,22 +59,22 @@ HWND SetFocus(HWND hwnd) {
     }
     HWND previous = GetFocus();
     if (previous == hwnd) return before;
-    plat::State().focus = hwnd;
+    plat::Focus().focus = hwnd;
     if (previous) SendMessage(previous, WM_KILLFOCUS, hwnd, 0);
-    if (hwnd && plat::State().focus == hwnd) SendMessage(hwnd, WM_SETFOCUS, previous, 0);
+    if (hwnd && plat::Focus().focus == hwnd) SendMessage(hwnd, WM_SETFOCUS, previous, 0);
     return before;
 }
 
 HWND SetCapture(HWND hwnd) {
     if (hwnd && !plat::GetWindowPtr(hwnd)) return 0;
     HWND previous = GetCapture();
-    plat::State().capture = hwnd;
+    plat::Focus().capture = hwnd;
     return previous;
 }
 
-void ReleaseCapture(void) { plat::State().capture = 0; }
+void ReleaseCapture(void) { plat::Focus().capture = 0; }
 
 HWND GetCapture(void) {
-    HWND capture = plat::State().capture;
+    HWND capture = plat::Focus().capture;
     return plat::GetWindowPtr(capture) ? capture : 0;
 }

@@ -38,7 +38,7 @@ struct InputState {
     LastClick lastClick;
 };
 
-InputState& State() {
+InputState& Input() {
     static InputState state;
     return state;
 }
@@ -53,7 +53,7 @@ bool AcceptsInput(HWND hwnd) {
 }
 
 bool IsDoubleClick(HWND hwnd, const InputEvent& e, uint32_t now) {
-    const LastClick& last = State().lastClick;
+    const LastClick& last = Input().lastClick;
     const Window* w = GetWindowPtr(hwnd);
     return (w->classStyle & CS_DBLCLKS) && !last.wasDouble && last.hwnd == hwnd && last.button == e.button &&
            now - last.time <= kDoubleClickMs && std::abs(e.x - last.pt.x) <= kDoubleClickSlop &&
@@ -64,7 +64,7 @@ UINT MouseMessage(HWND hwnd, const InputEvent& e, uint32_t now) {
     switch (e.type) {
         case InputEvent::Type::ButtonDown: {
             bool isDouble = IsDoubleClick(hwnd, e, now);
-            State().lastClick = LastClick{hwnd, e.button, now, POINT{e.x, e.y}, isDouble};
+            Input().lastClick = LastClick{hwnd, e.button, now, POINT{e.x, e.y}, isDouble};
             return static_cast<UINT>((isDouble ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) + 3 * e.button);
         }
         case InputEvent::Type::ButtonUp:
@@ -75,15 +75,15 @@ UINT MouseMessage(HWND hwnd, const InputEvent& e, uint32_t now) {
 }
 
 WPARAM MouseKeyState(const InputEvent& e) {
-    WPARAM state = State().buttonsDown;
+    WPARAM state = Input().buttonsDown;
     if (e.shift) state |= MK_SHIFT;
     if (e.ctrl) state |= MK_CONTROL;
     return state;
 }
 
 void TrackButtons(const InputEvent& e) {
-    if (e.type == InputEvent::Type::ButtonDown) State().buttonsDown |= kButtonKeys[e.button];
-    if (e.type == InputEvent::Type::ButtonUp) State().buttonsDown &= static_cast<WPARAM>(~kButtonKeys[e.button]);
+    if (e.type == InputEvent::Type::ButtonDown) Input().buttonsDown |= kButtonKeys[e.button];
+    if (e.type == InputEvent::Type::ButtonUp) Input().buttonsDown &= static_cast<WPARAM>(~kButtonKeys[e.button]);
 }
 
 void RouteMouse(const InputEvent& e) {
@@ -158,7 +158,7 @@ void Route(const InputEvent& e) {
 }
 
 void RouteAll(const std::vector<InputEvent>& events) {
-    std::deque<InputEvent>& pending = State().pending;
+    std::deque<InputEvent>& pending = Input().pending;
     pending.insert(pending.end(), events.begin(), events.end());
     while (!pending.empty()) {
         InputEvent e = pending.front();

@@ -22,17 +22,17 @@ struct CursorState {
     bool shown = true;      // what the device was last told
 };
 
-CursorState& State() {
+CursorState& Cursor() {
     static CursorState state;
     return state;
 }
 
 // Scripted runs read in the event log when the pointer went and came back.
 void ApplyCursorVisibility() {
-    const bool shown = State().cursor != 0 && State().showCount >= 0;
+    const bool shown = Cursor().cursor != 0 && Cursor().showCount >= 0;
     TheDevice().SetCursorVisible(shown);
-    if (shown == State().shown) return;
-    State().shown = shown;
+    if (shown == Cursor().shown) return;
+    Cursor().shown = shown;
     LogEvent(shown ? "cursor shown" : "cursor hidden");
 }
 
@@ -41,8 +41,8 @@ void ApplyCursorVisibility() {
 
 HCURSOR SetCursor(HCURSOR hcur) {
     if (hcur != 0 && hcur != plat::kArrowCursor) return 0;
-    HCURSOR previous = plat::State().cursor;
-    plat::State().cursor = hcur;
+    HCURSOR previous = plat::Cursor().cursor;
+    plat::Cursor().cursor = hcur;
     plat::ApplyCursorVisibility();
     return previous;
 }
@@ -52,9 +52,9 @@ HCURSOR LoadCursor(HINSTANCE hinst, LPCSTR lpszCursor) {
 }
 
 int16_t ShowCursor(BOOL fShow) {
-    plat::State().showCount = static_cast<int16_t>(plat::State().showCount + (fShow ? 1 : -1));
+    plat::Cursor().showCount = static_cast<int16_t>(plat::Cursor().showCount + (fShow ? 1 : -1));
     plat::ApplyCursorVisibility();
-    return plat::State().showCount;
+    return plat::Cursor().showCount;
 }
 
 void GetCursorPos(POINT* lppt) {
