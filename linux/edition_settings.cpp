@@ -10,26 +10,24 @@
 namespace edition {
 namespace {
 
-const char kSection[] = "Velkora";
-const char kFile[] = "CONTROL.INI";
 constexpr size_t kMostDigits = 6;
 
-struct Key {
+struct EditionKey {
     const char* name;
     int EditionSettings::*field;
     int fallback;  // the default
     int least, most;
 };
 
-constexpr Key kKeys[] = {
+constexpr EditionKey kKeys[] = {
     {"FullWidth", &EditionSettings::FullWidth, 1, 0, 1},
     {"Monitors", &EditionSettings::Monitors, 1, 0, 1},
-    {"DotSize", &EditionSettings::DotSize, 0, 0, 4},
+    {"DotSize", &EditionSettings::DotSize, 0, 0, kMaxDotSize},
     {"Renew", &EditionSettings::Renew, 0, 0, kMaxRenewSeconds},
 };
 
 // A decimal number, an optional sign and digits, within the key's range.
-bool InRange(const Key& key, const std::string& text, int* value) {
+bool InRange(const EditionKey& key, const std::string& text, int* value) {
     size_t at = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     if (at == text.size() || text.size() - at > kMostDigits) return false;
     long v = 0;
@@ -45,14 +43,14 @@ bool InRange(const Key& key, const std::string& text, int* value) {
 
 // Read as text: GetPrivateProfileInt reads "2x" as 2 and "x" as 0, and
 // holds 16 bits where Renew takes up to a day of seconds.
-int ReadKey(const Key& key) {
+int ReadKey(const EditionKey& key) {
     char text[16];
-    GetPrivateProfileString(kSection, key.name, "", text, sizeof text, kFile);
+    GetPrivateProfileString(kEditionSection, key.name, "", text, sizeof text, kSettingsFile);
     if (text[0] == '\0') return key.fallback;
     int value;
     if (InRange(key, text, &value)) return value;
-    std::fprintf(stderr, "velkora: [%s] %s=%s in %s is not a number from %d to %d; %d is used\n", kSection, key.name,
-                 text, kFile, key.least, key.most, key.fallback);
+    std::fprintf(stderr, "velkora: [%s] %s=%s in %s is not a number from %d to %d; %d is used\n", kEditionSection,
+                 key.name, text, kSettingsFile, key.least, key.most, key.fallback);
     return key.fallback;
 }
 
@@ -60,7 +58,7 @@ int ReadKey(const Key& key) {
 
 EditionSettings ReadEditionSettings() {
     EditionSettings s;
-    for (const Key& key : kKeys) s.*key.field = ReadKey(key);
+    for (const EditionKey& key : kKeys) s.*key.field = ReadKey(key);
     return s;
 }
 

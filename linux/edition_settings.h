@@ -20,6 +20,10 @@ struct EditionSettings {
     int Renew = 0;
 };
 
+// Where they are kept, and the largest values their keys take.
+constexpr const char* kSettingsFile = "CONTROL.INI";
+constexpr const char* kEditionSection = "Velkora";
+constexpr int kMaxDotSize = 4;
 constexpr int kMaxRenewSeconds = 86400;
 
 // Reads [Velkora]. A value that is not a decimal number, or out of its key's

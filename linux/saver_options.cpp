@@ -8,27 +8,25 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "edition_settings.h"
+
 namespace edition {
 namespace {
 
-constexpr const char* kFile = "CONTROL.INI";
 constexpr const char* kSaver = "Screen Saver.Stereogram";
-constexpr const char* kEdition = "Velkora";
 constexpr int kTiles = 7;
-constexpr int kMaxDotSize = 4;
-constexpr int kMaxRenewSeconds = 86400;
 constexpr size_t kMaxBitmapPath = 199;  // the saver keeps the path in 200 bytes
 
 using Settings = std::vector<plat::ProfileOverride>;
 
-struct Key {
+struct Setting {
     const char* section;
     const char* key;
     const char* value;
 };
 
-void Add(Settings* out, std::initializer_list<Key> keys) {
-    for (const Key& k : keys) out->push_back({kFile, k.section, k.key, k.value});
+void Add(Settings* out, std::initializer_list<Setting> keys) {
+    for (const Setting& k : keys) out->push_back({kSettingsFile, k.section, k.key, k.value});
 }
 
 bool Refuse(const std::string& name, const std::string& expected, const std::string& value, std::string* error) {
@@ -55,7 +53,7 @@ bool Pattern(const std::string& name, const std::string& value, Settings* out, s
     } else {
         return Refuse(name, "a tile from 1 to 7, any, random or default", value, error);
     }
-    out->push_back({kFile, kEdition, "Tile", std::to_string(tile)});
+    out->push_back({kSettingsFile, kEditionSection, "Tile", std::to_string(tile)});
     return true;
 }
 
@@ -65,7 +63,7 @@ bool Source(const std::string& name, const std::string& value, Settings* out, st
     const auto chosen = std::find(std::begin(kSources), std::end(kSources), value);
     if (chosen == std::end(kSources)) return Refuse(name, "desktop, bitmap or either", value, error);
     for (size_t i = 0; i < std::size(kKeys); ++i)
-        out->push_back({kFile, kSaver, kKeys[i], kSources + i == chosen ? "1" : "0"});
+        out->push_back({kSettingsFile, kSaver, kKeys[i], kSources + i == chosen ? "1" : "0"});
     return true;
 }
 
@@ -82,7 +80,7 @@ bool Bitmap(const std::string& name, const std::string& value, Settings* out, st
         *error = name + " takes a path of at most " + std::to_string(kMaxBitmapPath) + " characters";
         return false;
     }
-    out->push_back({kFile, kSaver, "BitMap", path.string()});
+    out->push_back({kSettingsFile, kSaver, "BitMap", path.string()});
     return true;
 }
 
@@ -90,7 +88,7 @@ bool Number(const std::string& name, const std::string& value, int max, const ch
             Settings* out, std::string* error) {
     int number = 0;
     if (!ReadNumber(value, max, &number)) return Refuse(name, expected, value, error);
-    out->push_back({kFile, kEdition, key, std::to_string(number)});
+    out->push_back({kSettingsFile, kEditionSection, key, std::to_string(number)});
     return true;
 }
 
@@ -113,7 +111,7 @@ constexpr Flag kFlags[] = {
     {"reverse", kSaver, "Reverse"},
     {"magnify", kSaver, "Magnify"},
     {"aspect", kSaver, "Aspect"},
-    {"full-width", kEdition, "FullWidth"},
+    {"full-width", kEditionSection, "FullWidth"},
 };
 
 struct ValueOption {
@@ -160,7 +158,7 @@ bool SaverOptionSettings(const std::string& name, const std::string& value, Sett
         *error = "unknown option " + name;
         return false;
     }
-    out->push_back({kFile, flag->section, flag->key, on ? "1" : "0"});
+    out->push_back({kSettingsFile, flag->section, flag->key, on ? "1" : "0"});
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace edition {
 
 constexpr int16_t kClassicWidth = 1280;  // the classic saver's widest row
 constexpr int16_t kMaxRowWidth = 8192;   // the widest row of dots drawn
-constexpr int kMaxDotSize = 4;
 
 struct MonitorInfo {
     RECT rect;             // screen coordinates

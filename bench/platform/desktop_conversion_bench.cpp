@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kFrameWidth = 1920, kFrameHeight = 1080;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -31,9 +31,9 @@ void ForgetTheStartingPalette() {
 }
 
 void DesktopConversion(benchmark::State& state, plat::PixelFormat format) {
-    const plat::RgbImage photo = bench::PhotoPicture(kWidth, kHeight);
-    std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4, 7), copy(frame.size());
-    bench::RunOnPlatform(bench::HeadlessSettings(kWidth, kHeight, format), [&] {
+    const plat::RgbImage photo = bench::PhotoPicture(kFrameWidth, kFrameHeight);
+    std::vector<uint8_t> frame(static_cast<size_t>(kFrameWidth) * kFrameHeight * 4, 7), copy(frame.size());
+    bench::RunOnPlatform(bench::HeadlessSettings(kFrameWidth, kFrameHeight, format), [&] {
         double convertMs = 0, memcpyMs = 0;
         for (auto _ : state) {
             ForgetTheStartingPalette();
