@@ -29,8 +29,11 @@ SaverSurface::SaverSurface(Globals& globals, XrgbConverter& converter, Output& o
         static const xdg_surface_listener surfaceListener = {.configure = XdgConfigured};
         xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
         toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
-        static const xdg_toplevel_listener toplevelListener = {.configure = ToplevelConfigured,
-                                                               .close = ToplevelClosed};
+        static const xdg_toplevel_listener toplevelListener = {
+            .configure = ToplevelConfigured,
+            .close = ToplevelClosed,
+            .configure_bounds = [](void*, xdg_toplevel*, int32_t, int32_t) {},
+            .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {}};
         xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
         xdg_toplevel_set_title(toplevel_, "Screen Saver.Stereogram");
         xdg_toplevel_set_app_id(toplevel_, "velkora");

@@ -71,6 +71,7 @@ void SeatInput::Capabilities(uint32_t capabilities) {
             .axis_source = [](void*, wl_pointer*, uint32_t) {},
             .axis_stop = [](void*, wl_pointer*, uint32_t, uint32_t) {},
             .axis_discrete = [](void*, wl_pointer*, uint32_t, int32_t) {},
+            .axis_value120 = [](void*, wl_pointer*, uint32_t, int32_t) {},
         };
         wl_pointer_add_listener(s.pointer_, &listener, &s);
     }
