@@ -2,6 +2,7 @@
 #include "kernel/posix_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,6 +106,19 @@ UniqueFd CreateBesideAt(int dirFd, const std::string& name, int mode, std::strin
         if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
     }
     return UniqueFd();
+}
+
+bool ReplaceFileWith(const std::string& path, const std::string& data, int mode, std::string* error) {
+    std::string tempPath;
+    UniqueFd fd = CreateBeside(path, mode, &tempPath);
+    const bool made = fd.Valid();
+    bool done = made && WriteFully(fd.Get(), data.data(), data.size());
+    done = fd.Close() && done && std::rename(tempPath.c_str(), path.c_str()) == 0;
+    if (done) return true;
+    const int cause = errno;
+    if (made) ::unlink(tempPath.c_str());
+    *error = "cannot write " + path + ": " + std::strerror(cause);
+    return false;
 }
 
 }  // namespace plat

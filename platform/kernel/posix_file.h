@@ -62,4 +62,11 @@ UniqueFd CreateBeside(const std::string& path, int mode, std::string* tempPath);
 // symbolic link; the new file's name (in dirFd) goes to tempName.
 UniqueFd CreateBesideAt(int dirFd, const std::string& name, int mode, std::string* tempName);
 
+// Replaces path with data, whole or not at all: the data goes to a new file
+// beside path (created with mode, less the umask), which is then renamed over
+// it. Nothing is synced: a reader never sees a part-written file, but a
+// crash of the machine may lose the new one. False with a one-line reason
+// naming path.
+bool ReplaceFileWith(const std::string& path, const std::string& data, int mode, std::string* error);
+
 }  // namespace plat
