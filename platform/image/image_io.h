@@ -1,6 +1,7 @@
-// image_io.h — whole RGB images in and out of files: PNG through libpng, and
-// .BMP through the platform's own DIB decoder. Used for the desktop picture of
-// the headless screen, for screenshots and by velkora-render.
+// image_io.h — whole RGB images in and out of files: PNG through libspng and
+// libdeflate (png_encode.h), and .BMP through the platform's own DIB decoder.
+// Used for the desktop picture of the headless screen, for screenshots and by
+// velkora-render.
 #pragma once
 
 #include <cstddef>

@@ -1,134 +1,134 @@
-// png_read.cpp — PNG images of every colour type and depth to 8-bit RGB.
+// png_read.cpp — PNG images of every colour type and depth to 8-bit RGB,
+// decoded by libspng.
 //
 // Transparency is composited on black, the colour an empty screen shows.
+// 16-bit samples are rounded to 8 bits as libpng's scaling does, so that a
+// picture reads as it always did.
+#include <spng.h>
+
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "image/image_io.h"
-#include "image/png_errors.h"
 
 namespace plat {
 namespace {
 
-constexpr size_t kSignatureSize = 8;
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Text, profiles and the like are of no use here: a chunk larger than this,
+// or more of them in all, is refused rather than inflated.
+constexpr size_t kMaxChunkBytes = size_t{8} << 20;
+constexpr size_t kMaxChunkCache = size_t{64} << 20;
+constexpr int kGreyAlpha = 4;
+constexpr int kRgba = 6;
 
-struct PngSource {
-    PngErrorSink sink;
-    const uint8_t* data;
-    size_t size;
-    size_t pos;
+struct SpngFree {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
+using SpngContext = std::unique_ptr<spng_ctx, SpngFree>;
 
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
-    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-    if (source->size - source->pos < length) png_error(png, "file is truncated");
-    std::memcpy(out, source->data + source->pos, length);
-    source->pos += length;
-}
+// The end chunk and its checksum, which never vary.
+constexpr uint8_t kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
 
-// Owns libpng's read structures.
-class PngReadHandle {
-public:
-    explicit PngReadHandle(PngSource* source) {
-        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source->sink, OnPngError, OnPngWarning);
-        if (png_) info_ = png_create_info_struct(png_);
-        if (info_) png_set_read_fn(png_, source, ReadFromMemory);
-    }
-    ~PngReadHandle() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
-    PngReadHandle(const PngReadHandle&) = delete;
-    PngReadHandle& operator=(const PngReadHandle&) = delete;
-
-    bool Ok() const { return info_ != nullptr; }
-    png_structp png() const { return png_; }
-    png_infop info() const { return info_; }
-
-private:
-    png_structp png_ = nullptr;
-    png_infop info_ = nullptr;
-};
-
-struct PngLayout {
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
-    int channels = 0;  // 3 (RGB) or 4 (RGBA) after the transformations
-};
-
-// Reads the header and asks for 8-bit RGB or RGBA whatever the file holds.
-bool ReadHeader(png_structp png, png_infop info, PngLayout* layout) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    png_set_expand(png);  // palette -> RGB, grey below 8 bits -> 8, tRNS -> alpha
-    png_set_scale_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    layout->width = png_get_image_width(png, info);
-    layout->height = png_get_image_height(png, info);
-    layout->channels = png_get_channels(png, info);
-    return true;
-}
-
-bool ReadRows(png_structp png, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_image(png, rows);
-    png_read_end(png, nullptr);
-    return true;
-}
-
-uint8_t OnBlack(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); }
-
-void CompositeOnBlack(const std::vector<uint8_t>& rgba, std::vector<Rgb>& out) {
-    for (size_t i = 0; i < out.size(); ++i) {
-        const uint8_t* p = &rgba[4 * i];
-        out[i] = Rgb{OnBlack(p[0], p[3]), OnBlack(p[1], p[3]), OnBlack(p[2], p[3])};
-    }
-}
-
-static_assert(sizeof(Rgb) == 3, "RgbImage rows are handed to libpng as RGB bytes");
-
-// Rows straight into the RGB pixels, or through an RGBA copy to composite.
-bool ReadPixels(const PngReadHandle& handle, const PngLayout& layout, std::vector<Rgb>* pixels) {
-    size_t rowBytes = static_cast<size_t>(layout.width) * layout.channels;
-    pixels->resize(static_cast<size_t>(layout.width) * layout.height);
-    std::vector<uint8_t> rgba(layout.channels == 4 ? rowBytes * layout.height : 0);
-    uint8_t* base = layout.channels == 4 ? rgba.data() : reinterpret_cast<uint8_t*>(pixels->data());
-    std::vector<png_bytep> rows(layout.height);
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = base + y * rowBytes;
-    if (!ReadRows(handle.png(), rows.data())) return false;
-    if (layout.channels == 4) CompositeOnBlack(rgba, *pixels);
-    return true;
-}
+ImageResult Refusal(int error) { return ImageResult::Refused(std::string("PNG: ") + spng_strerror(error)); }
 
 // Deflate expands at most 1032 to 1, and no row holds less than one bit a
 // pixel after its filter byte: a tiny file declaring a huge picture is
 // refused before anything is allocated for it.
-bool DataCanHold(const PngLayout& layout, size_t size) {
-    uint64_t leastRaw = uint64_t{layout.height} * (1 + (uint64_t{layout.width} + 7) / 8);
+bool DataCanHold(const spng_ihdr& ihdr, size_t size) {
+    uint64_t leastRaw = uint64_t{ihdr.height} * (1 + (uint64_t{ihdr.width} + 7) / 8);
     return leastRaw <= uint64_t{1032} * size + 4096;
 }
 
+bool HasAlpha(spng_ctx* ctx, const spng_ihdr& ihdr) {
+    spng_trns trns{};
+    return ihdr.color_type == kGreyAlpha || ihdr.color_type == kRgba || spng_get_trns(ctx, &trns) == 0;
+}
+
+// libpng's png_set_scale_16: the high byte, corrected by the low one.
+uint8_t Scale16(uint16_t sample) {
+    int32_t high = sample >> 8, low = sample & 0xFF;
+    return static_cast<uint8_t>(high + (((low - high + 128) * 65535) >> 24));
+}
+
+uint32_t BigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// libspng stops at the end chunk's name: a file cut within its checksum, or
+// with that damaged, is still refused, chunk by chunk to there.
+bool HoldsWholeEnd(const uint8_t* data, size_t size) {
+    for (uint64_t at = sizeof kSignature; at + sizeof kEnd <= size;) {
+        if (std::memcmp(data + at + 4, kEnd + 4, 4) == 0) return std::memcmp(data + at, kEnd, sizeof kEnd) == 0;
+        at += 12 + uint64_t{BigEndian32(data + at)};
+    }
+    return false;
+}
+
+uint8_t OnBlack(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); }
+
+template <typename Sample, uint8_t (*To8)(Sample)>
+void CompositeOnBlack(const std::vector<Sample>& rgba, std::vector<Rgb>& out) {
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Sample* p = &rgba[4 * i];
+        const uint8_t alpha = To8(p[3]);
+        out[i] = Rgb{OnBlack(To8(p[0]), alpha), OnBlack(To8(p[1]), alpha), OnBlack(To8(p[2]), alpha)};
+    }
+}
+
+uint8_t Same8(uint8_t sample) { return sample; }
+
+template <typename Sample>
+int DecodeInto(spng_ctx* ctx, int format, std::vector<Sample>* samples) {
+    size_t bytes = 0;
+    if (int error = spng_decoded_image_size(ctx, format, &bytes)) return error;
+    samples->resize(bytes / sizeof(Sample));
+    return spng_decode_image(ctx, samples->data(), bytes, format, SPNG_DECODE_TRNS);
+}
+
+static_assert(sizeof(Rgb) == 3, "RgbImage pixels are decoded into as RGB bytes");
+
+// Opaque 8-bit pictures straight into the RGB pixels, the others through
+// RGBA samples to composite.
+int DecodePixels(spng_ctx* ctx, const spng_ihdr& ihdr, std::vector<Rgb>* pixels) {
+    pixels->resize(size_t{ihdr.width} * ihdr.height);
+    if (ihdr.bit_depth == 16) {
+        std::vector<uint16_t> rgba;
+        if (int error = DecodeInto(ctx, SPNG_FMT_RGBA16, &rgba)) return error;
+        CompositeOnBlack<uint16_t, Scale16>(rgba, *pixels);
+    } else if (HasAlpha(ctx, ihdr)) {
+        std::vector<uint8_t> rgba;
+        if (int error = DecodeInto(ctx, SPNG_FMT_RGBA8, &rgba)) return error;
+        CompositeOnBlack<uint8_t, Same8>(rgba, *pixels);
+    } else if (int error = spng_decode_image(ctx, pixels->data(), pixels->size() * sizeof(Rgb), SPNG_FMT_RGB8, 0)) {
+        return error;
+    }
+    return spng_decode_chunks(ctx);  // the rest of the file, to its end
+}
+
 ImageResult DecodePng(const uint8_t* data, size_t size, RgbImage* image) {
-    if (size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0)
+    if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
         return ImageResult::Refused("not a PNG image");
-    PngSource source{{}, data, size, 0};
-    PngReadHandle handle(&source);
-    if (!handle.Ok()) return ImageResult::Refused("not enough memory for the image");
-    PngLayout layout;
-    if (!ReadHeader(handle.png(), handle.info(), &layout))
-        return ImageResult::Refused(std::string("PNG: ") + source.sink.message);
-    if (layout.width > static_cast<png_uint_32>(kMaxImageSide) ||
-        layout.height > static_cast<png_uint_32>(kMaxImageSide))
-        return ImageResult::Refused("image is " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
+    SpngContext ctx(spng_ctx_new(0));
+    if (!ctx) return ImageResult::Refused("not enough memory for the image");
+    spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCache);
+    spng_set_png_buffer(ctx.get(), data, size);
+    spng_ihdr ihdr{};
+    // The chunks before the image first: that checks the header's checksum.
+    if (int error = spng_get_ihdr(ctx.get(), &ihdr)) return Refusal(error);
+    if (int error = spng_decode_chunks(ctx.get())) return Refusal(error);
+    if (ihdr.width > static_cast<uint32_t>(kMaxImageSide) || ihdr.height > static_cast<uint32_t>(kMaxImageSide))
+        return ImageResult::Refused("image is " + std::to_string(ihdr.width) + " x " + std::to_string(ihdr.height) +
                                     ", more than " + std::to_string(kMaxImageSide) + " pixels a side");
-    if (!DataCanHold(layout, size))
-        return ImageResult::Refused("PNG: the image declares more pixels than its data can hold");
-    if (layout.channels != 3 && layout.channels != 4) return ImageResult::Refused("PNG: unexpected pixel layout");
+    if (!DataCanHold(ihdr, size)) return ImageResult::Refused("PNG: the image declares more pixels than its data can hold");
     std::vector<Rgb> pixels;
-    if (!ReadPixels(handle, layout, &pixels)) return ImageResult::Refused(std::string("PNG: ") + source.sink.message);
-    image->width = static_cast<int>(layout.width);
-    image->height = static_cast<int>(layout.height);
+    if (int error = DecodePixels(ctx.get(), ihdr, &pixels)) return Refusal(error);
+    if (!HoldsWholeEnd(data, size)) return ImageResult::Refused("PNG: file is truncated");
+    image->width = static_cast<int>(ihdr.width);
+    image->height = static_cast<int>(ihdr.height);
     image->pixels = std::move(pixels);
     return {};
 }

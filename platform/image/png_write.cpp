@@ -1,74 +1,155 @@
-// png_write.cpp — 8-bit RGB PNG files, written whole or not at all: the image
-// goes to a temporary file beside the target, which is renamed over it only
-// once everything has reached the disk.
-#include <fcntl.h>
-#include <unistd.h>
+// png_write.cpp — PNG files made in memory, and RGB pictures written to disk.
+//
+// Index rows go unfiltered, as palette pictures compress best; each RGB row
+// takes whichever of no filter, up and Paeth leaves the smallest residues.
+#include <libdeflate.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "image/image_io.h"
-#include "image/png_errors.h"
+#include "image/png_encode.h"
 #include "kernel/posix_file.h"
 
 namespace plat {
 namespace {
 
-std::string SystemError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int kCompressionLevel = 6;        // libdeflate's own default: most of the gain of 12 at a fraction
+constexpr size_t kMaxIdatBytes = size_t{1} << 20;  // image data split into chunks of at most this
+constexpr uint8_t kColourTypeRgb = 2, kColourTypePalette = 3;
+enum Filter : uint8_t { kNone = 0, kUp = 2, kPaeth = 4 };
+
+void Put32(std::string& s, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
 }
 
-bool WriteRows(png_structp png, png_infop info, FILE* file, const RgbImage& image) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&image.pixels[static_cast<size_t>(y) * image.width]));
-    png_write_end(png, nullptr);
-    return true;
+void PutChunk(std::string& file, const char type[4], const uint8_t* data, size_t size) {
+    Put32(file, static_cast<uint32_t>(size));
+    const size_t typeAt = file.size();
+    file.append(type, 4);
+    file.append(reinterpret_cast<const char*>(data), size);
+    Put32(file, libdeflate_crc32(0, file.data() + typeAt, size + 4));
 }
 
-ImageResult EncodePng(FILE* file, const RgbImage& image) {
-    PngErrorSink sink;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info && WriteRows(png, info, file, image);
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (!ok) return ImageResult::Refused(std::string("PNG: ") + (info ? sink.message : "out of memory"));
-    return {};
+uint8_t Paeth(uint8_t left, uint8_t above, uint8_t corner) {
+    const int p = left + above - corner;
+    const int pa = std::abs(p - left), pb = std::abs(p - above), pc = std::abs(p - corner);
+    if (pa <= pb && pa <= pc) return left;
+    return pb <= pc ? above : corner;
 }
 
-ImageResult WriteAndSync(int fd, const RgbImage& image, const std::string& path) {
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        close(fd);
-        return ImageResult::Refused(SystemError("cannot write", path));
+// The row filtered as `filter` into out (its filter byte first); returns the
+// sum of the residues as signed bytes, the usual measure of how well it packs.
+uint64_t FilterRow(Filter filter, const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
+    out[0] = filter;
+    uint64_t cost = 0;
+    for (size_t i = 0; i < bytes; ++i) {
+        uint8_t predicted = 0;
+        if (filter == kUp) predicted = above[i];
+        if (filter == kPaeth) predicted = Paeth(i >= bpp ? row[i - bpp] : 0, above[i], i >= bpp ? above[i - bpp] : 0);
+        const uint8_t residue = static_cast<uint8_t>(row[i] - predicted);
+        out[1 + i] = residue;
+        cost += residue < 128 ? residue : 256 - residue;
     }
-    ImageResult result = EncodePng(file, image);
-    if (result && (std::fflush(file) != 0 || fsync(fileno(file)) != 0))
-        result = ImageResult::Refused(SystemError("cannot write", path));
-    if (std::fclose(file) != 0 && result) result = ImageResult::Refused(SystemError("cannot write", path));
-    return result;
+    return cost;
+}
+
+void FilterRgbRow(const uint8_t* row, const uint8_t* above, size_t bytes, uint8_t* out, std::vector<uint8_t>& trial) {
+    uint64_t best = FilterRow(kNone, row, above, bytes, 3, out);
+    for (Filter f : {kUp, kPaeth}) {
+        if (uint64_t cost = FilterRow(f, row, above, bytes, 3, trial.data()); cost < best) {
+            best = cost;
+            std::copy(trial.begin(), trial.end(), out);
+        }
+    }
+}
+
+size_t RowBytes(const PngPicture& p) { return (static_cast<size_t>(p.width) * p.bitsPerPixel + 7) / 8; }
+
+// Every row with its filter byte, as the image data holds them before deflating.
+std::vector<uint8_t> FilteredRows(const PngPicture& p) {
+    const size_t bytes = RowBytes(p);
+    std::vector<uint8_t> raw((bytes + 1) * static_cast<size_t>(p.height));
+    std::vector<uint8_t> zeros(bytes), trial(bytes + 1);
+    for (int y = 0; y < p.height; ++y) {
+        const uint8_t* row = p.rows + static_cast<size_t>(y) * p.stride;
+        uint8_t* out = &raw[static_cast<size_t>(y) * (bytes + 1)];
+        if (p.bitsPerPixel == 24) {
+            FilterRgbRow(row, y ? row - p.stride : zeros.data(), bytes, out, trial);
+        } else {
+            out[0] = kNone;
+            std::copy(row, row + bytes, out + 1);
+        }
+    }
+    return raw;
+}
+
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>* packed) {
+    std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kCompressionLevel));
+    if (!compressor) return false;
+    packed->resize(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
+    size_t n = libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), packed->data(), packed->size());
+    packed->resize(n);
+    return n != 0;
+}
+
+std::string Header(const PngPicture& p) {
+    std::string ihdr;
+    Put32(ihdr, static_cast<uint32_t>(p.width));
+    Put32(ihdr, static_cast<uint32_t>(p.height));
+    ihdr += static_cast<char>(p.bitsPerPixel == 24 ? 8 : p.bitsPerPixel);
+    ihdr += static_cast<char>(p.bitsPerPixel == 24 ? kColourTypeRgb : kColourTypePalette);
+    ihdr.append(3, '\0');  // deflate, adaptive filters, no interlace
+    return ihdr;
+}
+
+bool Acceptable(const PngPicture& p) {
+    if (p.width <= 0 || p.height <= 0 || p.width > kMaxImageSide || p.height > kMaxImageSide || !p.rows) return false;
+    if (p.stride < RowBytes(p)) return false;
+    if (p.bitsPerPixel == 24) return true;
+    const size_t most = size_t{1} << p.bitsPerPixel;
+    return (p.bitsPerPixel == 8 || p.bitsPerPixel == 4) && !p.palette.empty() && p.palette.size() <= most;
 }
 
 }  // namespace
 
+ImageResult EncodePng(const PngPicture& picture, std::string* file) {
+    if (!Acceptable(picture)) return ImageResult::Refused("the picture is empty or malformed");
+    std::vector<uint8_t> packed;
+    if (!Deflate(FilteredRows(picture), &packed)) return ImageResult::Refused("PNG: out of memory");
+    file->assign(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+    const std::string ihdr = Header(picture);
+    PutChunk(*file, "IHDR", reinterpret_cast<const uint8_t*>(ihdr.data()), ihdr.size());
+    if (picture.bitsPerPixel != 24) {
+        std::vector<uint8_t> plte;
+        for (const Rgb& c : picture.palette) plte.insert(plte.end(), {c.r, c.g, c.b});
+        PutChunk(*file, "PLTE", plte.data(), plte.size());
+    }
+    for (size_t at = 0; at < packed.size(); at += kMaxIdatBytes)
+        PutChunk(*file, "IDAT", packed.data() + at, std::min(kMaxIdatBytes, packed.size() - at));
+    PutChunk(*file, "IEND", nullptr, 0);
+    return {};
+}
+
 ImageResult WritePngFile(const std::string& path, const RgbImage& image) {
-    if (image.width <= 0 || image.height <= 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
-        image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    if (image.pixels.size() != static_cast<size_t>(image.width) * image.height)
         return ImageResult::Refused("cannot write " + path + ": the image is empty or malformed");
-    std::string tempPath;
-    UniqueFd fd = CreateBeside(path, 0666, &tempPath);  // readable as the umask allows
-    if (!fd.Valid()) return ImageResult::Refused(SystemError("cannot create", path));
-    ImageResult result = WriteAndSync(fd.Release(), image, path);
-    if (result && std::rename(tempPath.c_str(), path.c_str()) != 0)
-        result = ImageResult::Refused(SystemError("cannot replace", path));
-    if (!result) unlink(tempPath.c_str());
-    return result;
+    static_assert(sizeof(Rgb) == 3, "RgbImage rows are RGB bytes");
+    PngPicture picture{.width = image.width, .height = image.height, .bitsPerPixel = 24, .palette = {},
+                       .rows = reinterpret_cast<const uint8_t*>(image.pixels.data()),
+                       .stride = 3 * static_cast<size_t>(image.width)};
+    std::string file, error;
+    if (ImageResult encoded = EncodePng(picture, &file); !encoded)
+        return ImageResult::Refused("cannot write " + path + ": " + encoded.Reason());
+    if (!ReplaceFileWith(path, file, 0666, &error)) return ImageResult::Refused(error);  // readable as the umask allows
+    return {};
 }
 
 }  // namespace plat

@@ -1,7 +1,7 @@
 // png_fuzzer.cpp — PNG files as velkora-render and the headless desktop
 // read them: any bytes end in a picture of the size it claims, or in a
 // reason, never in a crash. Each input is read as it is and once more with
-// its chunk checksums made right, so that mutations get past libpng's checks
+// its chunk checksums made right, so that mutations get past the checksums
 // into the decoding of the picture.
 #include <zlib.h>
 

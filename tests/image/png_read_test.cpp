@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColourTypeCase{"Grey4", Fixture(2, PNG_COLOR_TYPE_GRAY, 4, {0x1F}), {Grey(17), Grey(255)}},
         ColourTypeCase{"Grey8", Fixture(1, PNG_COLOR_TYPE_GRAY, 8, {0x80}), {Grey(128)}},
         ColourTypeCase{"Grey16", Fixture(1, PNG_COLOR_TYPE_GRAY, 16, {0x80, 0x80}), {Grey(128)}},
+        // 16 bits round to the nearest 8-bit value, not down.
+        ColourTypeCase{"Grey16Rounded", Fixture(2, PNG_COLOR_TYPE_GRAY, 16, {0xFF, 0x00, 0x01, 0xC0}), {Grey(254), Grey(2)}},
         // Alpha is composited on black.
         ColourTypeCase{"GreyAlpha8", Fixture(2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 128, 50, 255}), {Grey(100), Grey(50)}},
         ColourTypeCase{"GreyAlpha16", Fixture(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80}), {Grey(128)}},
