@@ -1,6 +1,7 @@
 // bmp_write.cpp — .BMP files in memory.
 #include "image/bmp_write.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace plat {
@@ -38,37 +39,40 @@ std::string Headers(int width, int height, int bits, uint32_t tableEntries, uint
 
 int Stride(int width, int bits) { return (width * bits + 31) / 32 * 4; }
 
+// Rows bottom-up in a file made at its full size: each is filled in place.
+std::string WithRows(std::string headers, int height, int stride, const std::function<void(int y, uint8_t* row)>& row) {
+    const size_t rowsAt = headers.size();
+    headers.resize(rowsAt + static_cast<size_t>(stride) * height, '\0');
+    for (int y = 0; y < height; ++y)
+        row(y, reinterpret_cast<uint8_t*>(headers.data() + rowsAt + static_cast<size_t>(height - 1 - y) * stride));
+    return headers;
+}
+
 }  // namespace
 
 std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels) {
     int stride = Stride(width, 8);
     std::string s = Headers(width, height, 8, static_cast<uint32_t>(table.size()), static_cast<uint32_t>(stride * height));
-    for (const Rgb& c : table) {
-        s += static_cast<char>(c.b);
-        s += static_cast<char>(c.g);
-        s += static_cast<char>(c.r);
-        s += '\0';
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) s += static_cast<char>(pixels[static_cast<size_t>(y) * width + x]);
-        s.append(static_cast<size_t>(stride - width), '\0');
-    }
-    return s;
+    for (const Rgb& c : table) s += {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r), '\0'};
+    return WithRows(std::move(s), height, stride, [&](int y, uint8_t* row) {
+        std::copy_n(&pixels[static_cast<size_t>(y) * width], width, row);
+    });
+}
+
+std::string Bmp24(int width, int height, const std::function<void(int y, uint8_t* bgr)>& row) {
+    int stride = Stride(width, 24);
+    return WithRows(Headers(width, height, 24, 0, static_cast<uint32_t>(stride * height)), height, stride, row);
 }
 
 std::string Bmp24(const RgbImage& image) {
-    int stride = Stride(image.width, 24);
-    std::string s = Headers(image.width, image.height, 24, 0, static_cast<uint32_t>(stride * image.height));
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x) {
-            const Rgb& c = image.pixels[static_cast<size_t>(y) * image.width + x];
-            s += static_cast<char>(c.b);
-            s += static_cast<char>(c.g);
-            s += static_cast<char>(c.r);
+    return Bmp24(image.width, image.height, [&](int y, uint8_t* bgr) {
+        const Rgb* colours = &image.pixels[static_cast<size_t>(y) * image.width];
+        for (int x = 0; x < image.width; ++x, bgr += 3) {
+            bgr[0] = colours[x].b;
+            bgr[1] = colours[x].g;
+            bgr[2] = colours[x].r;
         }
-        s.append(static_cast<size_t>(stride - image.width * 3), '\0');
-    }
-    return s;
+    });
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 // time writes them: a 40-byte header, rows bottom-up, padded to 4 bytes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,8 @@ namespace plat {
 std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels);
 // A 24-bit file, no colour table, bfOffBits 54.
 std::string Bmp24(const RgbImage& image);
+// The same from rows given one at a time: row(y, bgr) puts the blue, green
+// and red bytes of row y (counted from the top) at bgr.
+std::string Bmp24(int width, int height, const std::function<void(int y, uint8_t* bgr)>& row);
 
 }  // namespace plat
