@@ -41,11 +41,14 @@ void Drain(int fd, std::string& into) {
     if (n > 0) into.append(buf, static_cast<size_t>(n));
 }
 
-}  // namespace
+struct Interrupt {
+    int sig = 0;
+    std::chrono::steady_clock::time_point at;
+};
 
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& env, int timeoutSeconds,
-                     const std::string& workingDirectory) {
+RunResult Run(const std::string& program, const std::vector<std::string>& args,
+              const std::map<std::string, std::string>& env, int timeoutSeconds, const std::string& workingDirectory,
+              Interrupt interrupt) {
     int outPipe[2], errPipe[2];
     // Close-on-exec, so a program started from another thread does not inherit these.
     if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -88,11 +91,21 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     int open = 2;
     while (open > 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline) {
             kill(pid, SIGKILL);
             break;
         }
-        if (poll(fds, 2, 200) <= 0) continue;
+        int waitMs = 200;
+        if (interrupt.sig != 0) {
+            if (now >= interrupt.at) {
+                kill(pid, interrupt.sig);
+                interrupt.sig = 0;
+            } else {
+                waitMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(interrupt.at - now).count());
+            }
+        }
+        if (poll(fds, 2, waitMs) <= 0) continue;
         for (auto& f : fds) {
             if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
             std::string& into = (f.fd == outPipe[0]) ? result.out : result.err;
@@ -114,6 +127,21 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     result.maxRssKb = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+}  // namespace
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& env, int timeoutSeconds,
+                     const std::string& workingDirectory) {
+    return Run(program, args, env, timeoutSeconds, workingDirectory, {});
+}
+
+RunResult RunProgramInterrupted(const std::string& program, const std::vector<std::string>& args,
+                                const std::map<std::string, std::string>& env, int sig, int afterMs) {
+    constexpr int kTimeoutSeconds = 120;
+    return Run(program, args, env, kTimeoutSeconds, "",
+               {sig, std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs)});
 }
 
 std::string MakeTempDir() {

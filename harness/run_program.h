@@ -22,6 +22,11 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
                      const std::map<std::string, std::string>& env, int timeoutSeconds = 120,
                      const std::string& workingDirectory = "");
 
+// The same, sending the program signal `sig` after afterMs of real time if it
+// is still running then.
+RunResult RunProgramInterrupted(const std::string& program, const std::vector<std::string>& args,
+                                const std::map<std::string, std::string>& env, int sig, int afterMs);
+
 // A fresh, empty directory under the temporary directory, removed at process exit.
 std::string MakeTempDir();
 
