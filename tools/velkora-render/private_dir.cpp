@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "interrupt_cleanup.h"
+
 namespace render {
 namespace {
 
@@ -44,9 +46,11 @@ bool PrivateDir::Make(std::string* error) {
     for (std::string base : {std::string(tmpdir ? tmpdir : ""), std::string("/tmp")}) {
         if (!UsableBase(base)) continue;
         std::string templ = base + "/velkora-render-XXXXXX";
+        InterruptsHeld held;  // made and known to the handler at once
         if (mkdtemp(templ.data())) {
             path_ = templ;
             DirsToRemove().push_back(path_);
+            RemoveOnInterrupt(path_);
             return true;
         }
         reason = "cannot make a directory in " + base + ": " + std::strerror(errno);
@@ -55,11 +59,15 @@ bool PrivateDir::Make(std::string* error) {
     return false;
 }
 
-PrivateDir::~PrivateDir() {
+PrivateDir::~PrivateDir() { Remove(); }
+
+void PrivateDir::Remove() {
     if (path_.empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+    ForgetOnInterrupt();
     std::erase(DirsToRemove(), path_);
+    path_.clear();
 }
 
 }  // namespace render

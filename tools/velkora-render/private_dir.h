@@ -1,5 +1,6 @@
 // private_dir.h — the run's own Windows directory: made with mkdtemp (0700),
-// removed with everything in it when the program ends, also by exit().
+// removed with everything in it when done, also by exit() and on an
+// interrupt.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ public:
 
     // False with a one-line reason when no directory can be made.
     bool Make(std::string* error);
+    // Removes it with what it holds, before the end of the program.
+    void Remove();
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
