@@ -1,5 +1,7 @@
 // main.cpp — velkora-render: a stereogram picture of a depth picture, made
 // by the saver itself running on the headless screen in this process.
+//
+// options -> depth input -> method (the saver's, "classic") -> rows -> writer
 #include <unistd.h>
 
 #include <chrono>
@@ -7,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "classic_method.h"
 #include "depth_input.h"
 #include "help_text.h"
 #include "options.h"
 #include "output_file.h"
-#include "private_dir.h"
-#include "saver_session.h"
 #include "tile_seed.h"
 
 namespace {
@@ -62,13 +63,11 @@ int Render(const render::RenderOptions& o) {
     render::SaverRequest request{.options = &o, .depth = &depth,
                                  .depthName = o.depthPath == "-" ? "standard input" : o.depthPath};
     if (!ChooseScreen(o, depth, &request.screenWidth, &request.screenHeight, &error)) return Complain(kBadInput, error);
-    render::PrivateDir dir;
-    if (!dir.Make(&error)) return Complain(kFailed, error);
     request.seed = ChooseSeed(o);
-    const std::string shotPath = dir.File("screen.png");
-    render::SaverOutcome outcome = render::RunSaver(request, dir, shotPath);
+    render::IndexPicture picture;
+    render::SaverOutcome outcome = render::RenderClassic(request, o.jobs, &picture);
     if (outcome.status != 0) return Complain(outcome.status, outcome.error);
-    if (!render::WriteOutput(shotPath, o.outPath, &error)) return Complain(kFailed, error);
+    if (!render::WriteOutput(picture, o.outPath, &error)) return Complain(kFailed, error);
     return 0;
 }
 

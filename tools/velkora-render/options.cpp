@@ -9,6 +9,7 @@ namespace render {
 
 const int kMinSide = plat::kMinScreenSide;
 const int kMaxSide = plat::kMaxScreenSide;
+const int kMaxJobs = 1024;
 
 namespace {
 
@@ -62,6 +63,12 @@ bool ParseValued(const std::string& name, const std::string& value, RenderOption
         o->tile = static_cast<int>(v);
         return true;
     }
+    if (name == "--jobs") {
+        if (!ParseNumber(value, 1, kMaxJobs, &v))
+            return Refuse(error, "--jobs must be 1 to " + std::to_string(kMaxJobs) + ", not \"" + value + "\"");
+        o->jobs = static_cast<int>(v);
+        return true;
+    }
     if (name == "--colors") {
         if (value != "256" && value != "16") return Refuse(error, "--colors must be 256 or 16, not \"" + value + "\"");
         o->colours = value == "16" ? 16 : 256;
@@ -73,7 +80,8 @@ bool ParseValued(const std::string& name, const std::string& value, RenderOption
 }
 
 bool IsValued(const std::string& name) {
-    return name == "--background" || name == "--size" || name == "--tile" || name == "--colors" || name == "--seed";
+    return name == "--background" || name == "--size" || name == "--tile" || name == "--colors" || name == "--seed" ||
+           name == "--jobs";
 }
 
 bool SetFlag(const std::string& name, RenderOptions* o) {

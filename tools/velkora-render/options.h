@@ -19,6 +19,7 @@ struct RenderOptions {
     int width = 0, height = 0;  // 0: the picture's size
     int colours = 256;
     std::optional<uint16_t> seed;  // none: from the clock
+    int jobs = 0;                  // worker processes for the rows; 0: as many as pay
     bool help = false;
     bool version = false;
     std::string depthPath;  // "-" for standard input
@@ -29,6 +30,7 @@ struct RenderOptions {
 // least kMinSide (the headless screen's own limits).
 extern const int kMinSide;
 extern const int kMaxSide;
+extern const int kMaxJobs;
 
 // False with a one-line reason on a bad command line.
 bool ParseOptions(const std::vector<std::string>& args, RenderOptions* options, std::string* error);

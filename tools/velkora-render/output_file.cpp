@@ -1,31 +1,23 @@
-// output_file.cpp — writing OUT.
+// output_file.cpp — writing OUT straight from the picture's rows.
 #include "output_file.h"
 
-#include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <strings.h>
 
 #include "image/bmp_write.h"
-#include "image/image_io.h"
+#include "image/png_encode.h"
+#include "interrupt_cleanup.h"
 #include "kernel/posix_file.h"
 
 namespace render {
 namespace {
 
-
 bool Fail(std::string* error, const std::string& reason) {
     *error = reason;
     return false;
-}
-
-std::string SystemError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
 }
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -33,45 +25,36 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return s.size() > n && strcasecmp(s.c_str() + s.size() - n, suffix) == 0;
 }
 
-bool ReadWhole(const std::string& path, std::string* bytes, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) return Fail(error, "cannot read the screenshot " + path);
-    *bytes = content.str();
-    return true;
+// The 24-bit file a paint program would write of these colours.
+std::string Bmp24Of(const IndexPicture& p) {
+    return plat::Bmp24(p.width, p.height, [&](int y, uint8_t* bgr) {
+        const uint8_t* row = p.Row(y);
+        for (int x = 0; x < p.width; ++x, bgr += 3) {
+            const uint8_t index = p.bitsPerPixel == 8 ? row[x] : (row[x / 2] >> ((x & 1) ? 0 : 4)) & 15;
+            const plat::Rgb& c = p.colours[index];
+            bgr[0] = c.b;
+            bgr[1] = c.g;
+            bgr[2] = c.r;
+        }
+    });
 }
 
-bool ReplaceWith(const std::string& path, const std::string& bytes, std::string* error) {
-    std::string tempPath;
-    plat::UniqueFd fd = plat::CreateBeside(path, 0666, &tempPath);  // readable as the umask allows
-    if (!fd.Valid()) return Fail(error, SystemError("cannot create", path));
-    bool ok = plat::WriteFully(fd.Get(), bytes.data(), bytes.size()) && fsync(fd.Get()) == 0;
-    ok = fd.Close() && ok;
-    if (!ok) error->assign(SystemError("cannot write", path));
-    if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = Fail(error, SystemError("cannot replace", path));
-    if (!ok) unlink(tempPath.c_str());
-    return ok;
+bool PngOf(const IndexPicture& p, std::string* file, std::string* error) {
+    plat::PngPicture png{.width = p.width, .height = p.height, .bitsPerPixel = p.bitsPerPixel,
+                         .palette = p.colours, .rows = p.pixels.Data(), .stride = p.stride};
+    plat::ImageResult encoded = plat::EncodePng(png, file);
+    return encoded ? true : Fail(error, "cannot make the PNG: " + encoded.Reason());
 }
 
-bool WriteBmp(const std::string& shotPath, const std::string& outPath, std::string* error) {
-    plat::RgbImage image;
-    if (plat::ImageResult read = plat::ReadImageFile(shotPath, &image); !read) return Fail(error, read.Reason());
-    return ReplaceWith(outPath, plat::Bmp24(image), error);
+// Made in memory first; the file itself appears whole, even when interrupted.
+bool Replace(const std::string& path, const std::string& bytes, std::string* error) {
+    InterruptsHeld held;
+    return plat::ReplaceFileWith(path, bytes, 0666, error);  // readable as the umask allows
 }
 
-// The screenshot is complete on disk already: moved when it can be, else copied.
-bool WritePng(const std::string& shotPath, const std::string& outPath, std::string* error) {
-    if (std::rename(shotPath.c_str(), outPath.c_str()) == 0) return true;
-    if (errno != EXDEV) return Fail(error, SystemError("cannot write", outPath));
-    std::string bytes;
-    return ReadWhole(shotPath, &bytes, error) && ReplaceWith(outPath, bytes, error);
-}
-
-bool WriteStandardOutput(const std::string& shotPath, std::string* error) {
-    std::string bytes;
-    if (!ReadWhole(shotPath, &bytes, error)) return false;
-    if (!plat::WriteFully(STDOUT_FILENO, bytes.data(), bytes.size())) return Fail(error, SystemError("cannot write", "standard output"));
+bool WriteStandardOutput(const std::string& bytes, std::string* error) {
+    if (!plat::WriteFully(STDOUT_FILENO, bytes.data(), bytes.size()))
+        return Fail(error, std::string("cannot write standard output: ") + std::strerror(errno));
     return true;
 }
 
@@ -84,14 +67,15 @@ OutputKind OutputKindOf(const std::string& outPath) {
     return OutputKind::Unknown;
 }
 
-bool WriteOutput(const std::string& shotPath, const std::string& outPath, std::string* error) {
+bool WriteOutput(const IndexPicture& picture, const std::string& outPath, std::string* error) {
+    std::string bytes;
     switch (OutputKindOf(outPath)) {
         case OutputKind::Png:
-            return WritePng(shotPath, outPath, error);
+            return PngOf(picture, &bytes, error) && Replace(outPath, bytes, error);
         case OutputKind::Bmp:
-            return WriteBmp(shotPath, outPath, error);
+            return Replace(outPath, Bmp24Of(picture), error);
         case OutputKind::StandardOutput:
-            return WriteStandardOutput(shotPath, error);
+            return PngOf(picture, &bytes, error) && WriteStandardOutput(bytes, error);
         case OutputKind::Unknown:
             break;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "index_picture.h"
+
 namespace render {
 
 enum class OutputKind : uint8_t { Png, Bmp, StandardOutput, Unknown };
@@ -12,9 +14,9 @@ enum class OutputKind : uint8_t { Png, Bmp, StandardOutput, Unknown };
 // By the name: "-", or a name ending in .png or .bmp (any case).
 OutputKind OutputKindOf(const std::string& outPath);
 
-// Writes the screenshot (a PNG file) to outPath: a .png as it is, a .bmp as a
-// 24-bit bitmap, "-" as a PNG on standard output. A file goes to a temporary
-// name beside outPath first and is renamed over it when complete.
-bool WriteOutput(const std::string& shotPath, const std::string& outPath, std::string* error);
+// Writes the picture to outPath: a .png as a palette PNG, a .bmp as a 24-bit
+// bitmap, "-" as a PNG on standard output. A file goes to a temporary name
+// beside outPath first and is renamed over it when complete.
+bool WriteOutput(const IndexPicture& picture, const std::string& outPath, std::string* error);
 
 }  // namespace render

@@ -1,19 +1,32 @@
 // saver_session.cpp — preparing the run's files and settings, and the run.
+//
+// The saver is stopped where its sweep begins by standing in front of its
+// window procedure: a posted message comes before the window's first paint,
+// and a task timer's WM_TIMER, handed its procedure, runs that procedure
+// when dispatched; there the saver window is subclassed. The stand-in takes
+// the first IDM_NEXTBAND of a sweep, when the saver restarts it at row 0,
+// and every one after it, instead of the saver; the script's key then ends
+// the run.
 #include "saver_session.h"
 
-#include <unistd.h>
-
+#include <cstring>
 #include <fstream>
 
+#include "BITMPLIB.h"
+#include "device/screen.h"
+#include "device/screen_colours.h"
+#include "globals.h"
+#include "settings.h"
 #include "start/run_program.h"
+#include "user/window_procs.h"
 #include "win16.h"
 
 namespace render {
 namespace {
 
-// The first sweep takes a band per 55 ms tick, 17 bands at most; the timer
-// repaint comes only after 5000 ticks.
-constexpr int kSweepMs = 5000;
+// The key comes this long after the start: after the first paint, which
+// begins the sweep at the clock's first reading.
+constexpr int kKeyMs = 1;
 constexpr char kLoggedBox[] = "messagebox ";
 
 bool WriteWhole(const std::string& path, const std::string& bytes) {
@@ -33,15 +46,14 @@ std::string ControlIni(const RenderOptions& o, const std::string& bitmapPath) {
            Flag("Default", o.background == Background::Default) + "BitMap=" + bitmapPath + "\n";
 }
 
-// A key press ends the saver, or closes the message box it shows before it
-// ends; either way the run uses the whole script.
-std::string Script(const std::string& shotPath) {
-    return "wait " + std::to_string(kSweepMs) + "\nscreenshot " + shotPath + "\nkey Enter\n";
-}
+// A key press a moment after the start ends the saver, or closes the
+// message box it shows before it ends; either way the run uses the whole
+// script.
+std::string Script() { return "wait " + std::to_string(kKeyMs) + "\nkey Enter\n"; }
 
 // The run sees only the settings made here: a black desktop, the screen of
 // the picture's size, the clock starting at the seed.
-plat::StartSettings Settings(const SaverRequest& r, const PrivateDir& dir, const std::string& shotPath) {
+plat::StartSettings Settings(const SaverRequest& r, const PrivateDir& dir) {
     plat::StartSettings s;
     s.backend = plat::Backend::Headless;
     s.format = r.options->colours == 16 ? plat::PixelFormat::Bpp4 : plat::PixelFormat::Bpp8;
@@ -50,7 +62,7 @@ plat::StartSettings Settings(const SaverRequest& r, const PrivateDir& dir, const
     s.headless.width = r.screenWidth;
     s.headless.height = r.screenHeight;
     s.headless.desktop = plat::RgbImage{1, 1, {plat::Rgb{}}};  // the rest of the screen is black too
-    s.headless.script = Script(shotPath);
+    s.headless.script = Script();
     s.headless.clockStart = r.seed;
     return s;
 }
@@ -75,16 +87,78 @@ std::string FirstMessageBox(const std::string& logPath) {
     return {};
 }
 
+// ---- standing in front of the saver window ---------------------------------
+
+struct Catch {
+    SweepStart* start = nullptr;
+    WNDPROC saverProc = nullptr;
+    bool taken = false;
+    bool memory = true;  // false when the screen could not be copied
+} gCatch;
+
+void TakeScreen(SweepStart* start) {
+    const plat::Surface& screen = plat::Screen();
+    IndexPicture& picture = start->screen;
+    picture.width = screen.Width();
+    picture.height = screen.Height();
+    picture.bitsPerPixel = screen.BitsPerPixel();
+    picture.stride = static_cast<size_t>(screen.Stride());
+    picture.pixels = SharedBytes(screen.SizeBytes());
+    if (!picture.pixels.Data()) {
+        gCatch.memory = false;
+        return;
+    }
+    std::memcpy(picture.pixels.Data(), screen.Bits(), screen.SizeBytes());
+    const int colours = picture.bitsPerPixel == 4 ? 16 : 256;
+    picture.colours.resize(colours);
+    for (int i = 0; i < colours; ++i) picture.colours[i] = plat::PixelToRgb(static_cast<uint32_t>(i), screen.Format());
+}
+
+void TakeSweepStart(SweepStart* start) {
+    TakeScreen(start);
+    start->width = cxClient;
+    start->height = cyClient;
+    start->usePattern = USEPATTERN != 0;
+    start->reverse = REVERSE != 0;
+    start->numCols = stereo::NumCols;
+}
+
+LRESULT SweepCatcher(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == WM_COMMAND && wParam == IDM_NEXTBAND) {
+        if (!gCatch.taken && BITMAPRESET) {
+            gCatch.taken = true;
+            TakeSweepStart(gCatch.start);
+        }
+        return 0;
+    }
+    return CallWindowProc(gCatch.saverProc, hwnd, uMsg, wParam, lParam);
+}
+
+void StandInFront(HWND, UINT, UINT idTimer, DWORD) {
+    KillTimer(0, idTimer);
+    if (!hMainWindow) return;
+    LONG saver = SetWindowLong(hMainWindow, GWL_WNDPROC, plat::TokenForProc(SweepCatcher));
+    gCatch.saverProc = reinterpret_cast<WNDPROC>(static_cast<intptr_t>(saver));
+}
+
+int16_t SaverUpToItsSweep(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdParam, int16_t nCmdShow) {
+    UINT idTimer = SetTimer(0, 0, kKeyMs, StandInFront);
+    PostMessage(0, WM_TIMER, idTimer, reinterpret_cast<LPARAM>(StandInFront));
+    return WINMAIN(hInstance, hPrevInstance, lpszCmdParam, nCmdShow);
+}
+
 }  // namespace
 
-SaverOutcome RunSaver(const SaverRequest& r, const PrivateDir& dir, const std::string& shotPath) {
+SaverOutcome RunSaverToItsSweep(const SaverRequest& r, const PrivateDir& dir, SweepStart* start) {
     SaverOutcome outcome;
     if (!WriteRunFiles(r, dir, &outcome.error)) return {1, outcome.error};
-    int status = plat::RunProgram({WINMAIN, plat::ProgramResources()}, "/s", Settings(r, dir, shotPath));
+    gCatch = Catch{.start = start};
+    int status = plat::RunProgram({SaverUpToItsSweep, plat::ProgramResources()}, "/s", Settings(r, dir));
     std::string box = FirstMessageBox(dir.File("events.log"));
     if (!box.empty()) return {2, r.depthName + ": " + box};
     if (status != 0) return {1, "the saver ended with status " + std::to_string(status)};
-    if (access(shotPath.c_str(), F_OK) != 0) return {1, "the saver made no picture"};
+    if (!gCatch.taken) return {1, "the saver made no picture"};
+    if (!gCatch.memory) return {1, "not enough memory for the picture"};
     return outcome;
 }
 
