@@ -15,18 +15,33 @@
 namespace vtest {
 namespace {
 
-// FNV-1a over the size and the colours, top row first.
+// FNV-1a, fed byte by byte.
+class Fnv1a {
+public:
+    void Mix(uint8_t byte) { h_ = (h_ ^ byte) * 1099511628211ull; }
+    uint64_t Value() const { return h_; }
+
+private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+
+// Over the size and the colours, top row first.
 uint64_t PictureHash(const plat::RgbImage& image) {
-    uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
+    Fnv1a hash;
     for (int side : {image.width, image.height})
-        for (int shift = 0; shift < 32; shift += 8) mix(static_cast<uint8_t>(side >> shift));
+        for (int shift = 0; shift < 32; shift += 8) hash.Mix(static_cast<uint8_t>(side >> shift));
     for (const plat::Rgb& c : image.pixels) {
-        mix(c.r);
-        mix(c.g);
-        mix(c.b);
+        hash.Mix(c.r);
+        hash.Mix(c.g);
+        hash.Mix(c.b);
     }
-    return h;
+    return hash.Value();
+}
+
+uint64_t FileHash(const std::string& bytes) {
+    Fnv1a hash;
+    for (char c : bytes) hash.Mix(static_cast<uint8_t>(c));
+    return hash.Value();
 }
 
 std::string Hex(uint64_t h) {
@@ -75,16 +90,19 @@ void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderUnchanged : public testing::TestWithParam<RenderCase> {};
 
-TEST_P(RenderUnchanged, MakesThePictureItAlwaysMade) {
-    const std::string dir = harness::MakeTempDir();
-    const std::string out = dir + "/" + GetParam().out;
-    std::vector<std::string> args = GetParam().options;
+// velkora-render of the example depth picture to out.
+void RenderExample(const RenderCase& c, const std::string& out) {
+    std::vector<std::string> args = c.options;
     args.push_back(std::string(VELKORA_SOURCE_DIR) + "/docs/example-depth.png");
     args.push_back(out);
     harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora-render"), args, {});
     ASSERT_EQ(r.status, 0) << r.err;
+}
+
+TEST_P(RenderUnchanged, MakesThePictureItAlwaysMade) {
+    const std::string out = harness::MakeTempDir() + "/" + GetParam().out;
+    ASSERT_NO_FATAL_FAILURE(RenderExample(GetParam(), out));
     plat::RgbImage picture;
-    std::string error;
     ASSERT_TRUE(vtest::Done(plat::ReadImageFile(out, &picture)));
     EXPECT_EQ(Hex(PictureHash(picture)), GetParam().expected);
 }
@@ -96,6 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"reverse16", {"--reverse", "--colors", "16", "--seed", "3"}, "out.bmp", "421c9154b13bb2bf"},
                     RenderCase{"magnified", {"--magnify", "--aspect", "--size", "900x500", "--seed", "9"},
                                "out.png", "d967031338d56d0c"}),
+    [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+
+class RenderBmpUnchanged : public testing::TestWithParam<RenderCase> {};
+
+// A .bmp is the same file byte for byte, whichever number of processes made
+// its rows.
+TEST_P(RenderBmpUnchanged, WritesTheFileItAlwaysWrote) {
+    const std::string out = harness::MakeTempDir() + "/" + GetParam().out;
+    ASSERT_NO_FATAL_FAILURE(RenderExample(GetParam(), out));
+    EXPECT_EQ(Hex(FileHash(harness::ReadFile(out))), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RenderBmpUnchanged,
+    testing::Values(RenderCase{"random", {"--background", "random", "--seed", "7"}, "out.bmp", "98b114fe90f3c9a5"},
+                    RenderCase{"randomInSevenProcesses", {"--background", "random", "--seed", "7", "--jobs", "7"},
+                               "out.bmp", "98b114fe90f3c9a5"},
+                    RenderCase{"reverse16", {"--reverse", "--colors", "16", "--seed", "3", "--jobs", "3"}, "out.bmp",
+                               "f9c999df948176f7"},
+                    RenderCase{"magnified", {"--magnify", "--aspect", "--size", "900x500", "--seed", "9", "--jobs", "5"},
+                               "out.bmp", "3349b79aec79da18"}),
     [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

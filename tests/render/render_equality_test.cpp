@@ -34,24 +34,53 @@ void PrintTo(const EqualityCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderEqualityTest : public testing::TestWithParam<EqualityCase> {};
 
-TEST_P(RenderEqualityTest, PictureEqualsTheSaversScreen) {
-    const EqualityCase& c = GetParam();
-    std::string dir = harness::MakeTempDir();
-    const std::string depth = dir + "/depth.bmp";
-    harness::WriteFile(depth, ColourBitmap(160, 100));
-    vtest::SaverSetup saver{.width = c.width, .height = c.height, .colours = c.colours, .bitmapPath = depth,
-                            .flags = c.flags, .seed = kSeed};
+// The depth picture in a directory of its own, and the saver set up with it.
+struct Prepared {
+    std::string dir, depth;
+    vtest::SaverSetup saver;
+};
+
+Prepared Prepare(const EqualityCase& c) {
+    Prepared p;
+    p.dir = harness::MakeTempDir();
+    p.depth = p.dir + "/depth.bmp";
+    harness::WriteFile(p.depth, ColourBitmap(160, 100));
+    p.saver = vtest::SaverSetup{.width = c.width, .height = c.height, .colours = c.colours, .bitmapPath = p.depth,
+                                .flags = c.flags, .seed = kSeed};
+    return p;
+}
+
+// velkora-render of the case to out, its rows made by `jobs` processes.
+void Render(const EqualityCase& c, const Prepared& p, const std::string& out, const char* jobs) {
     std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--colors", std::to_string(c.colours), "--seed", std::to_string(kSeed), depth,
-                             dir + "/out.png"});
+    args.insert(args.end(), {"--colors", std::to_string(c.colours), "--seed", std::to_string(kSeed), "--jobs", jobs,
+                             p.depth, out});
     harness::RunResult result = vtest::Render(args);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    plat::RgbImage rendered = vtest::ReadImage(dir + "/out.png");
-    plat::RgbImage screen = vtest::SaverScreen(saver);
+}
+
+TEST_P(RenderEqualityTest, PictureEqualsTheSaversScreen) {
+    const EqualityCase& c = GetParam();
+    const Prepared p = Prepare(c);
+    ASSERT_NO_FATAL_FAILURE(Render(c, p, p.dir + "/out.png", "1"));
+    plat::RgbImage rendered = vtest::ReadImage(p.dir + "/out.png");
+    plat::RgbImage screen = vtest::SaverScreen(p.saver);
     ASSERT_EQ(rendered.width, c.width);
     ASSERT_EQ(rendered.height, c.height);
     EXPECT_TRUE(rendered.pixels == screen.pixels);
+}
+
+// Rows made side by side, each from its own place in the random sequence:
+// the .bmp is the saver's screen written as a 24-bit file, byte for byte.
+TEST_P(RenderEqualityTest, BmpIsTheSaversScreenByteForByteWhateverTheProcesses) {
+    const EqualityCase& c = GetParam();
+    const Prepared p = Prepare(c);
+    const std::string screen = plat::Bmp24(vtest::SaverScreen(p.saver));
+    for (const char* jobs : {"1", "3", "7"}) {
+        ASSERT_NO_FATAL_FAILURE(Render(c, p, p.dir + "/out.bmp", jobs));
+        EXPECT_TRUE(harness::ReadFile(p.dir + "/out.bmp") == screen) << jobs << " processes";
+    }
 }
 
 const std::string kRandom = "Random=1\nPattern=0\nDefault=0\n";
@@ -66,7 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EqualityCase{"Colours256DefaultReversed", 256, {"--reverse"}, "Reverse=1\n"},
                     EqualityCase{"Colours16RandomMagnifiedWithAspect", 16,
                                  {"--background=random", "--magnify", "--aspect", "--size", "240x120"},
-                                 kRandom + "Magnify=1\nAspect=1\n", 240, 120}),
+                                 kRandom + "Magnify=1\nAspect=1\n", 240, 120},
+                    // An odd width leaves the last pixel of a 4-bit row as it was read.
+                    EqualityCase{"Colours16RandomOddWidth", 16, {"--background", "random", "--size", "161x100"},
+                                 kRandom, 161, 100},
+                    // The sweep stops at 1280 columns; the rest keeps the picture.
+                    EqualityCase{"Colours256RandomWiderThanTheSweep", 256,
+                                 {"--background", "random", "--magnify", "--size", "1300x60"},
+                                 kRandom + "Magnify=1\n", 1300, 60},
+                    EqualityCase{"Colours16PatternWiderThanTheSweep", 16,
+                                 {"--background", "pattern", "--magnify", "--size", "1301x40"},
+                                 kPattern + "Magnify=1\n", 1301, 40}),
     [](const testing::TestParamInfo<EqualityCase>& info) { return std::string(info.param.name); });
 
 // A PNG is read as the brightness of its colours, (r + g + b) div 48, on
