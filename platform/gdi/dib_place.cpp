@@ -1,19 +1,23 @@
-// dib_place.cpp — decoded DIB pixels onto a surface. Uncompressed bands are
-// decoded a strip of rows at a time, so a large picture never needs a decoded
-// copy of itself; run-length pictures decode whole and are limited in size.
+// dib_place.cpp — DIB pixels onto a surface. Uncompressed bands go from
+// their bits straight into the target's rows, so a large picture never needs
+// a decoded copy of itself; run-length pictures decode whole and are limited
+// in size.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "gdi/dc_drawing.h"
 #include "gdi/dib_draw.h"
+#include "gdi/pixel_rows.h"
 #include "gdi/system_palette.h"
 #include "win16/gdi.h"
 
 namespace plat {
 namespace {
 
-constexpr size_t kStripPixels = size_t{1} << 20;
 constexpr size_t kMaxRunLengthPixels = size_t{16} << 20;
+
+// ---- run-length pictures, decoded whole --------------------------------------
 
 // A decoded piece of the picture: its row 0 is picture row firstRow.
 struct Piece {
@@ -50,43 +54,102 @@ void Place(const Piece& piece, const std::vector<uint32_t>& values, const Stretc
     ForEachVisiblePart(clip, target, m.Dest(), [&](const Box& part) { PlacePart(piece, values, m, target, part); });
 }
 
-// The picture rows [top, bottom) that visible destination pixels show.
-struct RowRange {
-    int top = 0, bottom = 0;
-};
+// ---- uncompressed bands, row by row ----------------------------------------
 
-RowRange RowsShown(const StretchMapping& m, const Surface& target, const std::vector<RECT>& clip) {
-    RowRange shown{INT32_MAX, INT32_MIN};
-    ForEachVisiblePart(clip, target, m.Dest(), [&](const Box& part) {
-        int a = m.SourceY(part.top), b = m.SourceY(part.bottom - 1);
-        shown.top = std::min({shown.top, a, b});
-        shown.bottom = std::max({shown.bottom, a + 1, b + 1});
-    });
-    return shown;
+// The value of every index a byte can hold; 0 past the colour table.
+std::array<uint32_t, 256> IndexValues(const std::vector<uint32_t>& values) {
+    std::array<uint32_t, 256> all{};
+    std::copy_n(values.begin(), std::min(values.size(), all.size()), all.begin());
+    return all;
 }
 
-// Strip of count scans from scan first (relative to the band's bits), decoded
-// as a picture of its own when any of its rows shows.
-void PlaceStrip(const DibInfo& band, DibInfo& strip, int firstScan, int first, int count, const RowRange& shown,
-                const std::vector<uint32_t>& values, const StretchMapping& m, Surface& target,
-                const std::vector<RECT>& clip) {
-    int topRow = band.topDown ? firstScan + first : RowOfScan(band, firstScan + first + count - 1);
-    if (topRow >= shown.bottom || topRow + count <= shown.top) return;
-    strip.height = count;
-    strip.bits = band.bits + static_cast<size_t>(first) * band.stride;
-    strip.bitsSize = band.bitsSize - static_cast<size_t>(first) * band.stride;
-    Place(Piece{DecodeDib(strip), topRow}, values, m, target, clip);
+template <int Bits>
+uint32_t BitsAt(const uint8_t* row, int x) {
+    if constexpr (Bits == 1) return (row[x / 8] >> (7 - x % 8)) & 1;
+    if constexpr (Bits == 4) return (x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4);
+    if constexpr (Bits == 8) return row[x];
+    const uint8_t* p = row + 3 * static_cast<size_t>(x);  // blue, green, red
+    return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
+}
+
+// One scan line's pixels under the destination columns, those its data
+// reaches (`available` of them). 24-bit colours are matched once a run.
+template <int Bits, PixelFormat F>
+void PlaceScan(const uint8_t* bits, int available, const std::array<uint32_t, 256>& indexValues,
+               const std::vector<int>& columns, uint8_t* out, int left) {
+    uint32_t lastColour = 0, lastValue = 0;
+    bool matched = false;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int column = columns[i];
+        if (column < 0 || column >= available) continue;
+        const uint32_t decoded = BitsAt<Bits>(bits, column);
+        uint32_t value;
+        if constexpr (Bits <= 8) {
+            value = indexValues[decoded];
+        } else if constexpr (F == PixelFormat::Bpp24) {
+            value = decoded;
+        } else {
+            if (!matched || decoded != lastColour) {
+                lastColour = decoded;
+                lastValue = RgbToPixel(Rgb{static_cast<uint8_t>(decoded >> 16), static_cast<uint8_t>(decoded >> 8),
+                                           static_cast<uint8_t>(decoded)},
+                                       F);
+                matched = true;
+            }
+            value = lastValue;
+        }
+        PutPixel<F>(out, left + static_cast<int>(i), value);
+    }
+}
+
+// The band's scans shown in part, each destination row from the scan under
+// it; a row showing the same scan as the one above is a copy of it.
+template <int Bits, PixelFormat F>
+void PlaceBandPart(const DibInfo& dib, int firstScan, int scans, const std::array<uint32_t, 256>& indexValues,
+                   const StretchMapping& m, Surface& target, const Box& part) {
+    const std::vector<int> columns = m.SourceColumns(part);
+    int lastScan = -1;
+    for (int y = part.top; y < part.bottom; ++y) {
+        const int row = m.SourceY(y);
+        const int scan = dib.topDown ? row : dib.height - 1 - row;
+        const size_t offset = static_cast<size_t>(scan - firstScan) * dib.stride;
+        if (row < 0 || row >= dib.height || scan < firstScan || scan >= firstScan + scans || offset >= dib.bitsSize) {
+            lastScan = -1;
+            continue;
+        }
+        if (scan == lastScan) {
+            CopyPixelRow(F, target.Row(y - 1), part.left, target.Row(y), part.left, part.Width());
+            continue;
+        }
+        const size_t inRow = std::min(dib.stride, dib.bitsSize - offset);
+        const int available = static_cast<int>(std::min<size_t>(dib.width, inRow * 8 / Bits));
+        PlaceScan<Bits, F>(dib.bits + offset, available, indexValues, columns, target.Row(y), part.left);
+        lastScan = scan;
+    }
+}
+
+template <int Bits>
+void DrawUncompressedAt(const DibInfo& dib, int firstScan, int scans, const std::array<uint32_t, 256>& indexValues,
+                        const StretchMapping& m, Surface& target, const std::vector<RECT>& clip) {
+    WithFormat(target.Format(), [&]<PixelFormat F>() {
+        ForEachVisiblePart(clip, target, m.Dest(), [&](const Box& part) {
+            PlaceBandPart<Bits, F>(dib, firstScan, scans, indexValues, m, target, part);
+        });
+    });
 }
 
 void DrawUncompressed(const DibInfo& dib, int firstScan, int scans, const std::vector<uint32_t>& values,
                       const StretchMapping& m, Surface& target, const std::vector<RECT>& clip) {
-    int rowsPerStrip = static_cast<int>(std::max<size_t>(1, kStripPixels / static_cast<size_t>(dib.width)));
-    RowRange shown = RowsShown(m, target, clip);
-    DibInfo strip = dib;
-    for (int first = 0; first < scans; first += rowsPerStrip) {
-        if (static_cast<size_t>(first) * dib.stride >= dib.bitsSize) break;
-        int count = std::min(rowsPerStrip, scans - first);
-        PlaceStrip(dib, strip, firstScan, first, count, shown, values, m, target, clip);
+    const std::array<uint32_t, 256> indexValues = IndexValues(values);
+    switch (dib.bitCount) {
+        case 1:
+            return DrawUncompressedAt<1>(dib, firstScan, scans, indexValues, m, target, clip);
+        case 4:
+            return DrawUncompressedAt<4>(dib, firstScan, scans, indexValues, m, target, clip);
+        case 8:
+            return DrawUncompressedAt<8>(dib, firstScan, scans, indexValues, m, target, clip);
+        default:
+            return DrawUncompressedAt<24>(dib, firstScan, scans, indexValues, m, target, clip);
     }
 }
 
