@@ -109,10 +109,14 @@ UniqueFd CreateBesideAt(int dirFd, const std::string& name, int mode, std::strin
 }
 
 bool ReplaceFileWith(const std::string& path, const std::string& data, int mode, std::string* error) {
+    return ReplaceFileWith(path, [&](int fd) { return WriteFully(fd, data.data(), data.size()); }, mode, error);
+}
+
+bool ReplaceFileWith(const std::string& path, const std::function<bool(int fd)>& write, int mode, std::string* error) {
     std::string tempPath;
     UniqueFd fd = CreateBeside(path, mode, &tempPath);
     const bool made = fd.Valid();
-    bool done = made && WriteFully(fd.Get(), data.data(), data.size());
+    bool done = made && write(fd.Get());
     done = fd.Close() && done && std::rename(tempPath.c_str(), path.c_str()) == 0;
     if (done) return true;
     const int cause = errno;

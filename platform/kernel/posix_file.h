@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -68,5 +69,7 @@ UniqueFd CreateBesideAt(int dirFd, const std::string& name, int mode, std::strin
 // crash of the machine may lose the new one. False with a one-line reason
 // naming path.
 bool ReplaceFileWith(const std::string& path, const std::string& data, int mode, std::string* error);
+// The same for data that write(fd) writes, false when it could not.
+bool ReplaceFileWith(const std::string& path, const std::function<bool(int fd)>& write, int mode, std::string* error);
 
 }  // namespace plat
