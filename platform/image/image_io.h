@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "image/image_result.h"
@@ -17,6 +18,13 @@ namespace plat {
 // name). A refusal's reason names the file.
 ImageResult ReadImageFile(const std::string& path, RgbImage* image);
 ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image);
+
+// The same a row at a time, for readers that keep no copy of the colours:
+// start(width, height) once the header has passed every check (a refusal
+// from it ends the reading), then row(y, colours) for each row, top first.
+using PngSize = std::function<ImageResult(int width, int height)>;
+using PngRow = std::function<void(int y, const Rgb* colours)>;
+ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row);
 ImageResult WritePngFile(const std::string& path, const RgbImage& image);
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 // picture reads as it always did.
 #include <spng.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -70,46 +71,101 @@ bool HoldsWholeEnd(const uint8_t* data, size_t size) {
 
 uint8_t OnBlack(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); }
 
-template <typename Sample, uint8_t (*To8)(Sample)>
-void CompositeOnBlack(const std::vector<Sample>& rgba, std::vector<Rgb>& out) {
-    for (size_t i = 0; i < out.size(); ++i) {
-        const Sample* p = &rgba[4 * i];
-        const uint8_t alpha = To8(p[3]);
-        out[i] = Rgb{OnBlack(To8(p[0]), alpha), OnBlack(To8(p[1]), alpha), OnBlack(To8(p[2]), alpha)};
-    }
-}
-
 uint8_t Same8(uint8_t sample) { return sample; }
 
-template <typename Sample>
-int DecodeInto(spng_ctx* ctx, int format, std::vector<Sample>* samples) {
-    size_t bytes = 0;
-    if (int error = spng_decoded_image_size(ctx, format, &bytes)) return error;
-    samples->resize(bytes / sizeof(Sample));
-    return spng_decode_image(ctx, samples->data(), bytes, format, SPNG_DECODE_TRNS);
+// What the decoder hands out a row at a time, and how it becomes RGB.
+enum class RowForm : uint8_t { Rgb, Grey, Rgba8, Rgba16 };
+
+RowForm FormOf(spng_ctx* ctx, const spng_ihdr& ihdr) {
+    if (ihdr.bit_depth == 16) return RowForm::Rgba16;
+    if (HasAlpha(ctx, ihdr)) return RowForm::Rgba8;
+    if (ihdr.color_type == 0 && ihdr.bit_depth == 8) return RowForm::Grey;  // as stored: no conversion to do
+    return RowForm::Rgb;
 }
 
-static_assert(sizeof(Rgb) == 3, "RgbImage pixels are decoded into as RGB bytes");
-
-// Opaque 8-bit pictures straight into the RGB pixels, the others through
-// RGBA samples to composite.
-int DecodePixels(spng_ctx* ctx, const spng_ihdr& ihdr, std::vector<Rgb>* pixels) {
-    pixels->resize(size_t{ihdr.width} * ihdr.height);
-    if (ihdr.bit_depth == 16) {
-        std::vector<uint16_t> rgba;
-        if (int error = DecodeInto(ctx, SPNG_FMT_RGBA16, &rgba)) return error;
-        CompositeOnBlack<uint16_t, Scale16>(rgba, *pixels);
-    } else if (HasAlpha(ctx, ihdr)) {
-        std::vector<uint8_t> rgba;
-        if (int error = DecodeInto(ctx, SPNG_FMT_RGBA8, &rgba)) return error;
-        CompositeOnBlack<uint8_t, Same8>(rgba, *pixels);
-    } else if (int error = spng_decode_image(ctx, pixels->data(), pixels->size() * sizeof(Rgb), SPNG_FMT_RGB8, 0)) {
-        return error;
+int SpngFormat(RowForm form) {
+    switch (form) {
+        case RowForm::Rgb:
+            return SPNG_FMT_RGB8;
+        case RowForm::Grey:
+            return SPNG_FMT_G8;
+        case RowForm::Rgba8:
+            return SPNG_FMT_RGBA8;
+        case RowForm::Rgba16:
+            break;
     }
-    return spng_decode_chunks(ctx);  // the rest of the file, to its end
+    return SPNG_FMT_RGBA16;
 }
 
-ImageResult DecodePng(const uint8_t* data, size_t size, RgbImage* image) {
+template <typename Sample, uint8_t (*To8)(Sample)>
+void CompositeOnBlack(const Sample* rgba, size_t count, Rgb* out) {
+    for (size_t i = 0; i < count; ++i, rgba += 4) {
+        const uint8_t alpha = To8(rgba[3]);
+        out[i] = Rgb{OnBlack(To8(rgba[0]), alpha), OnBlack(To8(rgba[1]), alpha), OnBlack(To8(rgba[2]), alpha)};
+    }
+}
+
+static_assert(sizeof(Rgb) == 3, "RGB rows are decoded into as RGB bytes");
+
+// One decoded row as RGB colours.
+void ToColours(RowForm form, const uint8_t* decoded, size_t width, Rgb* out) {
+    switch (form) {
+        case RowForm::Rgb:
+            std::memcpy(out, decoded, width * sizeof(Rgb));
+            break;
+        case RowForm::Grey:
+            for (size_t x = 0; x < width; ++x) out[x] = Rgb{decoded[x], decoded[x], decoded[x]};
+            break;
+        case RowForm::Rgba8:
+            CompositeOnBlack<uint8_t, Same8>(decoded, width, out);
+            break;
+        case RowForm::Rgba16: {
+            std::vector<uint16_t> samples(4 * width);  // the decoder's rows need not be aligned for them
+            std::memcpy(samples.data(), decoded, samples.size() * sizeof(uint16_t));
+            CompositeOnBlack<uint16_t, Scale16>(samples.data(), width, out);
+            break;
+        }
+    }
+}
+
+// Interlaced pictures come whole: their rows fill in over seven passes.
+int DecodeWhole(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngRow& row) {
+    size_t bytes = 0;
+    if (int error = spng_decoded_image_size(ctx, SpngFormat(form), &bytes)) return error;
+    std::vector<uint8_t> decoded(bytes);
+    if (int error = spng_decode_image(ctx, decoded.data(), bytes, SpngFormat(form), SPNG_DECODE_TRNS)) return error;
+    const size_t rowBytes = bytes / ihdr.height;
+    std::vector<Rgb> colours(ihdr.width);
+    for (uint32_t y = 0; y < ihdr.height; ++y) {
+        ToColours(form, decoded.data() + y * rowBytes, ihdr.width, colours.data());
+        row(static_cast<int>(y), colours.data());
+    }
+    return 0;
+}
+
+int DecodeByRows(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngRow& row) {
+    size_t bytes = 0;
+    if (int error = spng_decoded_image_size(ctx, SpngFormat(form), &bytes)) return error;
+    if (int error = spng_decode_image(ctx, nullptr, 0, SpngFormat(form), SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
+        return error;
+    std::vector<uint8_t> decoded(bytes / ihdr.height);
+    std::vector<Rgb> colours(ihdr.width);
+    for (uint32_t y = 0; y < ihdr.height; ++y) {
+        int error = spng_decode_row(ctx, decoded.data(), decoded.size());
+        if (error != 0 && !(error == SPNG_EOI && y + 1 == ihdr.height)) return error;
+        ToColours(form, decoded.data(), ihdr.width, colours.data());
+        row(static_cast<int>(y), colours.data());
+    }
+    return 0;
+}
+
+int DecodeRows(spng_ctx* ctx, const spng_ihdr& ihdr, const PngRow& row) {
+    const RowForm form = FormOf(ctx, ihdr);
+    int error = ihdr.interlace_method != 0 ? DecodeWhole(ctx, ihdr, form, row) : DecodeByRows(ctx, ihdr, form, row);
+    return error ? error : spng_decode_chunks(ctx);  // the rest of the file, to its end
+}
+
+ImageResult DecodePng(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
     if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
         return ImageResult::Refused("not a PNG image");
     SpngContext ctx(spng_ctx_new(0));
@@ -124,23 +180,33 @@ ImageResult DecodePng(const uint8_t* data, size_t size, RgbImage* image) {
         return ImageResult::Refused("image is " + std::to_string(ihdr.width) + " x " + std::to_string(ihdr.height) +
                                     ", more than " + std::to_string(kMaxImageSide) + " pixels a side");
     if (!DataCanHold(ihdr, size)) return ImageResult::Refused("PNG: the image declares more pixels than its data can hold");
-    std::vector<Rgb> pixels;
-    if (int error = DecodePixels(ctx.get(), ihdr, &pixels)) return Refusal(error);
+    if (ImageResult begun = start(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)); !begun) return begun;
+    if (int error = DecodeRows(ctx.get(), ihdr, row)) return Refusal(error);
     if (!HoldsWholeEnd(data, size)) return ImageResult::Refused("PNG: file is truncated");
-    image->width = static_cast<int>(ihdr.width);
-    image->height = static_cast<int>(ihdr.height);
-    image->pixels = std::move(pixels);
     return {};
 }
 
 }  // namespace
 
-ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image) {
+ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
     try {
-        return DecodePng(data, size, image);
+        return DecodePng(data, size, start, row);
     } catch (const std::bad_alloc&) {
         return ImageResult::Refused("not enough memory for the image");
     }
+}
+
+ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image) {
+    RgbImage read;
+    ImageResult result = ReadPngRows(
+        data, size,
+        [&](int width, int height) {
+            read = RgbImage{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height)};
+            return ImageResult{};
+        },
+        [&](int y, const Rgb* colours) { std::copy_n(colours, read.width, &read.pixels[static_cast<size_t>(y) * read.width]); });
+    if (result) *image = std::move(read);
+    return result;
 }
 
 }  // namespace plat
