@@ -59,13 +59,14 @@ std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std
     });
 }
 
-std::string Bmp24(int width, int height, const std::function<void(int y, uint8_t* bgr)>& row) {
-    int stride = Stride(width, 24);
-    return WithRows(Headers(width, height, 24, 0, static_cast<uint32_t>(stride * height)), height, stride, row);
+std::string Bmp24Headers(int width, int height) {
+    return Headers(width, height, 24, 0, static_cast<uint32_t>(Stride(width, 24) * height));
 }
 
+size_t Bmp24Stride(int width) { return static_cast<size_t>(Stride(width, 24)); }
+
 std::string Bmp24(const RgbImage& image) {
-    return Bmp24(image.width, image.height, [&](int y, uint8_t* bgr) {
+    return WithRows(Bmp24Headers(image.width, image.height), image.height, Stride(image.width, 24), [&](int y, uint8_t* bgr) {
         const Rgb* colours = &image.pixels[static_cast<size_t>(y) * image.width];
         for (int x = 0; x < image.width; ++x, bgr += 3) {
             bgr[0] = colours[x].b;

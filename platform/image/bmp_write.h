@@ -15,8 +15,10 @@ namespace plat {
 std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels);
 // A 24-bit file, no colour table, bfOffBits 54.
 std::string Bmp24(const RgbImage& image);
-// The same from rows given one at a time: row(y, bgr) puts the blue, green
-// and red bytes of row y (counted from the top) at bgr.
-std::string Bmp24(int width, int height, const std::function<void(int y, uint8_t* bgr)>& row);
+// The same in pieces, for writers that keep no whole copy: the headers, then
+// the rows from the bottom up, each Bmp24Stride bytes: the blue, green and
+// red bytes of its pixels, then zeros.
+std::string Bmp24Headers(int width, int height);
+size_t Bmp24Stride(int width);
 
 }  // namespace plat
