@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -114,32 +115,67 @@ void DeclaredSize(const std::string& bytes, int64_t* width, int64_t* height) {
     }
 }
 
-plat::ImageResult Decode(const std::string& bytes, plat::RgbImage* image) {
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    try {
-        if (IsPng(bytes)) return plat::ReadPngMemory(data, bytes.size(), image);
-        if (bytes.compare(0, 2, "BM") == 0) return plat::ReadBmpImage(data, bytes.size(), image);
-    } catch (const std::bad_alloc&) {
-        return plat::ImageResult::Refused("not enough memory for the picture");
-    }
-    return plat::ImageResult::Refused("not a PNG or BMP picture");
-}
-
-// Each pixel becomes its level, in a colour the screen shows as that level:
-// on 256 colours a grey in the middle of the level's sums, on 16 colours the
-// standard colour whose index is the level.
-std::string LevelBitmap(const plat::RgbImage& image, int colours) {
+// The table of the level bitmap: each level in a colour the screen shows as
+// that level: on 256 colours a grey in the middle of the level's sums, on 16
+// colours the standard colour whose index is the level.
+std::vector<plat::Rgb> LevelColours(int colours) {
     std::vector<plat::Rgb> table(kLevels);
     for (int k = 0; k < kLevels; ++k) {
         uint8_t grey = static_cast<uint8_t>(k * kLevels + kLevels / 2);
         table[k] = colours == 16 ? kStandardColours[k] : plat::Rgb{grey, grey, grey};
     }
-    std::vector<uint8_t> levels(image.pixels.size());
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const plat::Rgb& c = image.pixels[i];
-        levels[i] = static_cast<uint8_t>((c.r + c.g + c.b) / kSumPerLevel);
+    return table;
+}
+
+uint8_t LevelOf(const plat::Rgb& c) { return static_cast<uint8_t>((c.r + c.g + c.b) / kSumPerLevel); }
+
+// Each pixel of a PNG becomes its level as the rows are decoded.
+plat::ImageResult LevelsOfPng(const std::string& bytes, int* width, int* height, std::vector<uint8_t>* levels) {
+    return plat::ReadPngRows(
+        reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+        [&](int w, int h) {
+            if (w > kMaxSide || h > kMaxSide)
+                return plat::ImageResult::Refused("the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
+            *width = w;
+            *height = h;
+            levels->resize(static_cast<size_t>(w) * h);
+            return plat::ImageResult{};
+        },
+        [&](int y, const plat::Rgb* colours) {
+            uint8_t* row = levels->data() + static_cast<size_t>(y) * *width;
+            for (int x = 0; x < *width; ++x) row[x] = LevelOf(colours[x]);
+        });
+}
+
+plat::ImageResult LevelsOfBmp(const std::string& bytes, int* width, int* height, std::vector<uint8_t>* levels) {
+    plat::RgbImage image;
+    plat::ImageResult read = plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &image);
+    if (!read) return read;
+    if (image.width > kMaxSide || image.height > kMaxSide)
+        return plat::ImageResult::Refused("the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
+    *width = image.width;
+    *height = image.height;
+    levels->resize(image.pixels.size());
+    std::transform(image.pixels.begin(), image.pixels.end(), levels->begin(), LevelOf);
+    return {};
+}
+
+// A PNG, or a .BMP from standard input, as a bitmap of sixteen levels.
+plat::ImageResult LevelBitmap(const std::string& bytes, int colours, DepthPicture* picture) {
+    std::vector<uint8_t> levels;
+    int width = 0, height = 0;
+    plat::ImageResult read = plat::ImageResult::Refused("not a PNG or BMP picture");
+    try {
+        if (IsPng(bytes)) read = LevelsOfPng(bytes, &width, &height, &levels);
+        else if (bytes.compare(0, 2, "BM") == 0) read = LevelsOfBmp(bytes, &width, &height, &levels);
+        if (!read) return read;
+        picture->bmpFile = plat::Bmp8(width, height, LevelColours(colours), levels);
+    } catch (const std::bad_alloc&) {
+        return plat::ImageResult::Refused("not enough memory for the picture");
     }
-    return plat::Bmp8(image.width, image.height, table, levels);
+    picture->width = width;
+    picture->height = height;
+    return {};
 }
 
 }  // namespace
@@ -162,13 +198,7 @@ bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* pictur
         picture->height = static_cast<int>(height);
         return true;
     }
-    plat::RgbImage image;
-    if (plat::ImageResult decoded = Decode(bytes, &image); !decoded) return Fail(error, name + ": " + decoded.Reason());
-    if (image.width > kMaxSide || image.height > kMaxSide)
-        return Fail(error, name + ": the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
-    picture->bmpFile = LevelBitmap(image, colours);
-    picture->width = image.width;
-    picture->height = image.height;
+    if (plat::ImageResult made = LevelBitmap(bytes, colours, picture); !made) return Fail(error, name + ": " + made.Reason());
     return true;
 }
 
