@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "image/bmp_write.h"
 #include "image/png_encode.h"
@@ -25,18 +29,40 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return s.size() > n && strcasecmp(s.c_str() + s.size() - n, suffix) == 0;
 }
 
+// Rows go out through a buffer of this size: no copy of the whole file.
+constexpr size_t kBufferBytes = size_t{1} << 18;
+
+// One row as blue, green and red bytes.
+void BgrRow(const IndexPicture& p, int y, uint8_t* bgr) {
+    const uint8_t* row = p.Row(y);
+    auto put = [&](int x, uint8_t index) {
+        const plat::Rgb& c = p.colours[index];
+        bgr[3 * x] = c.b;
+        bgr[3 * x + 1] = c.g;
+        bgr[3 * x + 2] = c.r;
+    };
+    if (p.bitsPerPixel == 8) {
+        for (int x = 0; x < p.width; ++x) put(x, row[x]);
+    } else {
+        for (int x = 0; x < p.width; ++x) put(x, (row[x / 2] >> ((x & 1) ? 0 : 4)) & 15);
+    }
+}
+
 // The 24-bit file a paint program would write of these colours.
-std::string Bmp24Of(const IndexPicture& p) {
-    return plat::Bmp24(p.width, p.height, [&](int y, uint8_t* bgr) {
-        const uint8_t* row = p.Row(y);
-        for (int x = 0; x < p.width; ++x, bgr += 3) {
-            const uint8_t index = p.bitsPerPixel == 8 ? row[x] : (row[x / 2] >> ((x & 1) ? 0 : 4)) & 15;
-            const plat::Rgb& c = p.colours[index];
-            bgr[0] = c.b;
-            bgr[1] = c.g;
-            bgr[2] = c.r;
-        }
-    });
+bool WriteBmp24(const IndexPicture& p, int fd) {
+    const std::string headers = plat::Bmp24Headers(p.width, p.height);
+    const size_t stride = plat::Bmp24Stride(p.width);
+    std::vector<uint8_t> buffer(std::max(kBufferBytes, stride));
+    size_t used = 0;
+    auto flush = [&] { return plat::WriteFully(fd, reinterpret_cast<const char*>(buffer.data()), std::exchange(used, 0)); };
+    if (!plat::WriteFully(fd, headers.data(), headers.size())) return false;
+    for (int y = p.height - 1; y >= 0; --y) {
+        if (used + stride > buffer.size() && !flush()) return false;
+        BgrRow(p, y, buffer.data() + used);
+        std::fill_n(buffer.data() + used + 3 * static_cast<size_t>(p.width), stride - 3 * static_cast<size_t>(p.width), 0);
+        used += stride;
+    }
+    return flush();
 }
 
 bool PngOf(const IndexPicture& p, std::string* file, std::string* error) {
@@ -46,10 +72,10 @@ bool PngOf(const IndexPicture& p, std::string* file, std::string* error) {
     return encoded ? true : Fail(error, "cannot make the PNG: " + encoded.Reason());
 }
 
-// Made in memory first; the file itself appears whole, even when interrupted.
-bool Replace(const std::string& path, const std::string& bytes, std::string* error) {
+// The file appears whole, or not at all, even when interrupted.
+bool Replace(const std::string& path, const std::function<bool(int fd)>& write, std::string* error) {
     InterruptsHeld held;
-    return plat::ReplaceFileWith(path, bytes, 0666, error);  // readable as the umask allows
+    return plat::ReplaceFileWith(path, write, 0666, error);  // readable as the umask allows
 }
 
 bool WriteStandardOutput(const std::string& bytes, std::string* error) {
@@ -71,9 +97,10 @@ bool WriteOutput(const IndexPicture& picture, const std::string& outPath, std::s
     std::string bytes;
     switch (OutputKindOf(outPath)) {
         case OutputKind::Png:
-            return PngOf(picture, &bytes, error) && Replace(outPath, bytes, error);
+            return PngOf(picture, &bytes, error) &&
+                   Replace(outPath, [&](int fd) { return plat::WriteFully(fd, bytes.data(), bytes.size()); }, error);
         case OutputKind::Bmp:
-            return Replace(outPath, Bmp24Of(picture), error);
+            return Replace(outPath, [&](int fd) { return WriteBmp24(picture, fd); }, error);
         case OutputKind::StandardOutput:
             return PngOf(picture, &bytes, error) && WriteStandardOutput(bytes, error);
         case OutputKind::Unknown:
