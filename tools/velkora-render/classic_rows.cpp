@@ -12,7 +12,7 @@ namespace {
 
 // A worker process costs about as much as the engine making this many
 // pixels, so smaller pictures take fewer of them.
-constexpr int64_t kPixelsPerJob = int64_t{1} << 18;
+constexpr int64_t kPixelsPerJob = int64_t{1} << 22;
 
 int JobsFor(const SweepStart& s, int jobs) {
     if (jobs > 0) return jobs;
