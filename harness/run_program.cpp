@@ -46,9 +46,11 @@ struct Interrupt {
     std::chrono::steady_clock::time_point at;
 };
 
+constexpr int kTimeoutSeconds = 120;
+
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::map<std::string, std::string>& env, int timeoutSeconds, const std::string& workingDirectory,
-              Interrupt interrupt) {
+              Interrupt interrupt, const std::string& outPath = {}) {
     int outPipe[2], errPipe[2];
     // Close-on-exec, so a program started from another thread does not inherit these.
     if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -74,7 +76,11 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    if (outPath.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
@@ -139,9 +145,13 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 
 RunResult RunProgramInterrupted(const std::string& program, const std::vector<std::string>& args,
                                 const std::map<std::string, std::string>& env, int sig, int afterMs) {
-    constexpr int kTimeoutSeconds = 120;
     return Run(program, args, env, kTimeoutSeconds, "",
                {sig, std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs)});
+}
+
+RunResult RunProgramToFile(const std::string& program, const std::vector<std::string>& args,
+                           const std::map<std::string, std::string>& env, const std::string& outPath) {
+    return Run(program, args, env, kTimeoutSeconds, "", {}, outPath);
 }
 
 std::string MakeTempDir() {

@@ -27,6 +27,11 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 RunResult RunProgramInterrupted(const std::string& program, const std::vector<std::string>& args,
                                 const std::map<std::string, std::string>& env, int sig, int afterMs);
 
+// The same with the program's standard output going to the file outPath
+// (made or emptied), as a shell's redirection would send it.
+RunResult RunProgramToFile(const std::string& program, const std::vector<std::string>& args,
+                           const std::map<std::string, std::string>& env, const std::string& outPath);
+
 // A fresh, empty directory under the temporary directory, removed at process exit.
 std::string MakeTempDir();
 
