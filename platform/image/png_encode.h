@@ -16,7 +16,8 @@ struct PngPicture {
     int width = 0;
     int height = 0;
     int bitsPerPixel = 24;         // 24: red, green, blue bytes; 8 or 4: indices (4: two a byte, high nibble left)
-    std::span<const Rgb> palette;  // the colours of the indices: at most 256, or 16 for 4 bits
+    std::span<const Rgb> palette;  // the colours of the indices: at most 256, or 16 for 4 bits;
+                                   // none for 8 bits: the bytes are greys
     const uint8_t* rows = nullptr;  // the top row first
     size_t stride = 0;              // bytes from one row to the next
 };

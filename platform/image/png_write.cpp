@@ -1,7 +1,8 @@
 // png_write.cpp — PNG files made in memory, and RGB pictures written to disk.
 //
-// Index rows go unfiltered, as palette pictures compress best; each RGB row
-// takes whichever of no filter, up and Paeth leaves the smallest residues.
+// Index rows go unfiltered, as palette pictures compress best; each grey or
+// RGB row takes whichever of no filter, up and Paeth leaves the smallest
+// residues.
 #include <libdeflate.h>
 
 #include <array>
@@ -19,7 +20,7 @@ namespace {
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kCompressionLevel = 6;        // libdeflate's own default: most of the gain of 12 at a fraction
 constexpr size_t kMaxIdatBytes = size_t{1} << 20;  // image data split into chunks of at most this
-constexpr uint8_t kColourTypeRgb = 2, kColourTypePalette = 3;
+constexpr uint8_t kColourTypeGrey = 0, kColourTypeRgb = 2, kColourTypePalette = 3;
 enum Filter : uint8_t { kNone = 0, kUp = 2, kPaeth = 4 };
 
 void Put32(std::string& s, uint32_t v) {
@@ -57,10 +58,11 @@ uint64_t FilterRow(Filter filter, const uint8_t* row, const uint8_t* above, size
     return cost;
 }
 
-void FilterRgbRow(const uint8_t* row, const uint8_t* above, size_t bytes, uint8_t* out, std::vector<uint8_t>& trial) {
-    uint64_t best = FilterRow(kNone, row, above, bytes, 3, out);
+void FilterBestRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out,
+                   std::vector<uint8_t>& trial) {
+    uint64_t best = FilterRow(kNone, row, above, bytes, bpp, out);
     for (Filter f : {kUp, kPaeth}) {
-        if (uint64_t cost = FilterRow(f, row, above, bytes, 3, trial.data()); cost < best) {
+        if (uint64_t cost = FilterRow(f, row, above, bytes, bpp, trial.data()); cost < best) {
             best = cost;
             std::copy(trial.begin(), trial.end(), out);
         }
@@ -77,8 +79,8 @@ std::vector<uint8_t> FilteredRows(const PngPicture& p) {
     for (int y = 0; y < p.height; ++y) {
         const uint8_t* row = p.rows + static_cast<size_t>(y) * p.stride;
         uint8_t* out = &raw[static_cast<size_t>(y) * (bytes + 1)];
-        if (p.bitsPerPixel == 24) {
-            FilterRgbRow(row, y ? row - p.stride : zeros.data(), bytes, out, trial);
+        if (p.bitsPerPixel == 24 || p.palette.empty()) {
+            FilterBestRow(row, y ? row - p.stride : zeros.data(), bytes, p.bitsPerPixel / 8, out, trial);
         } else {
             out[0] = kNone;
             std::copy(row, row + bytes, out + 1);
@@ -105,7 +107,7 @@ std::string Header(const PngPicture& p) {
     Put32(ihdr, static_cast<uint32_t>(p.width));
     Put32(ihdr, static_cast<uint32_t>(p.height));
     ihdr += static_cast<char>(p.bitsPerPixel == 24 ? 8 : p.bitsPerPixel);
-    ihdr += static_cast<char>(p.bitsPerPixel == 24 ? kColourTypeRgb : kColourTypePalette);
+    ihdr += static_cast<char>(p.bitsPerPixel == 24 ? kColourTypeRgb : p.palette.empty() ? kColourTypeGrey : kColourTypePalette);
     ihdr.append(3, '\0');  // deflate, adaptive filters, no interlace
     return ihdr;
 }
@@ -115,6 +117,7 @@ bool Acceptable(const PngPicture& p) {
     if (p.stride < RowBytes(p)) return false;
     if (p.bitsPerPixel == 24) return true;
     const size_t most = size_t{1} << p.bitsPerPixel;
+    if (p.bitsPerPixel == 8 && p.palette.empty()) return true;  // greys
     return (p.bitsPerPixel == 8 || p.bitsPerPixel == 4) && !p.palette.empty() && p.palette.size() <= most;
 }
 
@@ -127,7 +130,7 @@ ImageResult EncodePng(const PngPicture& picture, std::string* file) {
     file->assign(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
     const std::string ihdr = Header(picture);
     PutChunk(*file, "IHDR", reinterpret_cast<const uint8_t*>(ihdr.data()), ihdr.size());
-    if (picture.bitsPerPixel != 24) {
+    if (picture.bitsPerPixel != 24 && !picture.palette.empty()) {
         std::vector<uint8_t> plte;
         for (const Rgb& c : picture.palette) plte.insert(plte.end(), {c.r, c.g, c.b});
         PutChunk(*file, "PLTE", plte.data(), plte.size());
