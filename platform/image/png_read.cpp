@@ -1,5 +1,5 @@
-// png_read.cpp — PNG images of every colour type and depth to 8-bit RGB,
-// decoded by libspng.
+// png_read.cpp — PNG images of every colour type and depth to 8-bit RGB:
+// plain ones decoded in one go (png_plain.h), the rest by libspng.
 //
 // Transparency is composited on black, the colour an empty screen shows.
 // 16-bit samples are rounded to 8 bits as libpng's scaling does, so that a
@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "image/image_io.h"
+#include "image/png_plain.h"
 
 namespace plat {
 namespace {
@@ -168,6 +170,7 @@ int DecodeRows(spng_ctx* ctx, const spng_ihdr& ihdr, const PngRow& row) {
 ImageResult DecodePng(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
     if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
         return ImageResult::Refused("not a PNG image");
+    if (std::optional<ImageResult> plain = ReadPlainPng(data, size, start, row)) return *plain;
     SpngContext ctx(spng_ctx_new(0));
     if (!ctx) return ImageResult::Refused("not enough memory for the image");
     spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCache);

@@ -21,6 +21,8 @@ bool Write(png_structp png, png_infop info, const PngFixture& fixture, std::vect
     png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colourType,
                  fixture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    if (fixture.filters) png_set_filter(png, PNG_FILTER_TYPE_BASE, fixture.filters);
+    if (fixture.idatBytes) png_set_compression_buffer_size(png, fixture.idatBytes);
     if (!colours.empty()) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
     if (!fixture.paletteAlpha.empty())
         png_set_tRNS(png, info, fixture.paletteAlpha.data(), static_cast<int>(fixture.paletteAlpha.size()), nullptr);

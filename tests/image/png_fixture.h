@@ -15,6 +15,8 @@ struct PngFixture {
     std::vector<uint8_t> palette;            // red, green, blue triples
     std::vector<uint8_t> paletteAlpha;       // tRNS for palette images
     bool interlaced = false;
+    int filters = 0;           // PNG_FILTER_* to choose among; 0: libpng's default
+    size_t idatBytes = 0;      // the most image data a chunk holds; 0: libpng's default
 };
 
 std::vector<uint8_t> EncodePng(const PngFixture& fixture);

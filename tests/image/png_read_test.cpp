@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <random>
 #include <string>
 
 #include "image_result_check.h"
@@ -102,6 +103,59 @@ std::vector<Rgb> GradientPixels(int width, int height) {
         for (int x = 0; x < width; ++x) pixels.push_back(Rgb{uint8_t(x * 20), uint8_t(y * 30), uint8_t(x + y)});
     return pixels;
 }
+
+struct FilterCase {
+    std::string name;
+    int colourType;
+    int filters;
+    size_t idatBytes;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
+class PngFilterTest : public testing::TestWithParam<FilterCase> {};
+
+// Rows that every filter has work on, each filter alone, the image data in
+// one chunk or many.
+TEST_P(PngFilterTest, RowsAreUnfilteredToTheirColours) {
+    const FilterCase& c = GetParam();
+    PngFixture s;
+    s.width = 41;
+    s.height = 23;
+    s.colourType = c.colourType;
+    s.filters = c.filters;
+    s.idatBytes = c.idatBytes;
+    const int channels = c.colourType == PNG_COLOR_TYPE_RGB ? 3 : 1;
+    std::mt19937 noise(7);
+    std::vector<Rgb> expected;
+    for (int y = 0; y < s.height; ++y) {
+        std::vector<uint8_t> row;
+        for (int x = 0; x < s.width; ++x) {
+            // Smooth runs and noise: every branch of every filter is taken.
+            uint8_t v[3] = {uint8_t(x * 9 + y * 5), uint8_t(noise()), uint8_t((x / 4 + y / 3) % 2 ? 17 : noise() % 4)};
+            row.insert(row.end(), v, v + channels);
+            expected.push_back(channels == 3 ? Rgb{v[0], v[1], v[2]} : Grey(v[0]));
+        }
+        s.rows.push_back(row);
+    }
+    std::vector<uint8_t> file = EncodePng(s);
+    plat::RgbImage image;
+    ASSERT_TRUE(vtest::Done(plat::ReadPngMemory(file.data(), file.size(), &image)));
+    EXPECT_EQ(image.pixels, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, PngFilterTest,
+    testing::Values(FilterCase{"GreyNone", PNG_COLOR_TYPE_GRAY, PNG_FILTER_NONE, 0},
+                    FilterCase{"GreySub", PNG_COLOR_TYPE_GRAY, PNG_FILTER_SUB, 0},
+                    FilterCase{"GreyUp", PNG_COLOR_TYPE_GRAY, PNG_FILTER_UP, 0},
+                    FilterCase{"GreyAverage", PNG_COLOR_TYPE_GRAY, PNG_FILTER_AVG, 0},
+                    FilterCase{"GreyPaeth", PNG_COLOR_TYPE_GRAY, PNG_FILTER_PAETH, 0},
+                    FilterCase{"RgbSub", PNG_COLOR_TYPE_RGB, PNG_FILTER_SUB, 0},
+                    FilterCase{"RgbAverage", PNG_COLOR_TYPE_RGB, PNG_FILTER_AVG, 0},
+                    FilterCase{"RgbPaeth", PNG_COLOR_TYPE_RGB, PNG_FILTER_PAETH, 0},
+                    FilterCase{"RgbAllInSmallChunks", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 64}),
+    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 TEST(PngReadTest, InterlacedImagesAreReadWhole) {
     std::vector<uint8_t> file = EncodePng(Gradient(9, 7, true));

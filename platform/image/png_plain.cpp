@@ -1,0 +1,162 @@
+// png_plain.cpp — walking the chunks, inflating, unfiltering.
+#include "image/png_plain.h"
+
+#include <libdeflate.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace plat {
+namespace {
+
+constexpr size_t kSignatureSize = 8;
+constexpr uint32_t kMaxChunkLength = 0x7FFFFFFF;
+constexpr uint8_t kGrey = 0, kRgb = 2;
+enum Filter : uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
+
+uint32_t BigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+bool Named(const uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
+
+bool IsLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+struct Plain {
+    uint32_t width = 0, height = 0;
+    size_t bpp = 0;  // bytes a pixel: 1 grey, 3 RGB
+    std::vector<std::pair<const uint8_t*, size_t>> idat;
+};
+
+bool PlainHeader(const uint8_t* p, uint32_t length, Plain* plain) {
+    if (length != 13) return false;
+    plain->width = BigEndian32(p);
+    plain->height = BigEndian32(p + 4);
+    const uint8_t depth = p[8], colour = p[9];
+    plain->bpp = colour == kGrey ? 1 : 3;
+    return plain->width > 0 && plain->height > 0 && plain->width <= static_cast<uint32_t>(kMaxImageSide) &&
+           plain->height <= static_cast<uint32_t>(kMaxImageSide) && depth == 8 && (colour == kGrey || colour == kRgb) &&
+           p[10] == 0 && p[11] == 0 && p[12] == 0;
+}
+
+// Every chunk whole and its checksum right; the header first, the image
+// data in one run, nothing critical but these, and the end.
+bool WalkChunks(const uint8_t* data, size_t size, Plain* plain) {
+    bool header = false, ended = false, dataDone = false;
+    for (size_t at = kSignatureSize; !ended;) {
+        if (size - at < 12) return false;
+        const uint32_t length = BigEndian32(data + at);
+        const uint8_t* type = data + at + 4;
+        if (length > kMaxChunkLength || size - at - 12 < length) return false;
+        if (!IsLetter(type[0]) || !IsLetter(type[1]) || !IsLetter(type[2]) || !IsLetter(type[3])) return false;
+        if (libdeflate_crc32(0, type, length + 4) != BigEndian32(type + 4 + length)) return false;
+        const uint8_t* content = type + 4;
+        const bool idat = Named(type, "IDAT");
+        if (!plain->idat.empty() && !idat) dataDone = true;
+        if (!header) {
+            if (!Named(type, "IHDR") || !PlainHeader(content, length, plain)) return false;
+            header = true;
+        } else if (idat) {
+            if (dataDone) return false;
+            plain->idat.emplace_back(content, length);
+        } else if (Named(type, "IEND")) {
+            ended = length == 0;
+            if (!ended) return false;
+        } else if (!(type[0] & 0x20) || Named(type, "tRNS")) {
+            return false;  // a palette, transparency or a chunk we do not know: the general decoder's part
+        }
+        at += 12 + size_t{length};
+    }
+    return !plain->idat.empty();
+}
+
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+// The image data, exactly the rows it must hold, each with its filter byte.
+bool Inflate(const Plain& plain, std::vector<uint8_t>* raw) {
+    std::vector<uint8_t> joined;
+    const uint8_t* in = plain.idat[0].first;
+    size_t inSize = plain.idat[0].second;
+    if (plain.idat.size() > 1) {
+        for (const auto& [p, n] : plain.idat) joined.insert(joined.end(), p, p + n);
+        in = joined.data();
+        inSize = joined.size();
+    }
+    // Deflate expands at most 1032 to 1: a tiny file declaring a huge picture
+    // gets nothing allocated for it here.
+    const uint64_t rawSize = (uint64_t{plain.width} * plain.bpp + 1) * plain.height;
+    if (rawSize > uint64_t{1032} * inSize + 4096) return false;
+    std::unique_ptr<libdeflate_decompressor, DecompressorFree> d(libdeflate_alloc_decompressor());
+    if (!d) return false;
+    raw->resize(rawSize);
+    size_t used = 0;
+    return libdeflate_zlib_decompress_ex(d.get(), in, inSize, raw->data(), raw->size(), &used, nullptr) ==
+               LIBDEFLATE_SUCCESS &&
+           used == inSize;
+}
+
+uint8_t PaethOf(uint8_t a, uint8_t b, uint8_t c) {
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    const uint8_t bc = pb <= pc ? b : c;
+    return pa <= pb && pa <= pc ? a : bc;
+}
+
+// Row by row in place; the row above the first is zeros.
+bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
+    const size_t bytes = size_t{plain.width} * plain.bpp, bpp = plain.bpp;
+    const std::vector<uint8_t> zeros(bytes);
+    for (uint32_t y = 0; y < plain.height; ++y) {
+        uint8_t* row = raw.data() + y * (bytes + 1) + 1;
+        const uint8_t* above = y ? row - (bytes + 1) : zeros.data();
+        switch (row[-1]) {
+            case kNone:
+                break;
+            case kSub:
+                for (size_t i = bpp; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
+                break;
+            case kUp:
+                for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+                break;
+            case kAverage:
+                for (size_t i = 0; i < bytes; ++i)
+                    row[i] = static_cast<uint8_t>(row[i] + (((i >= bpp ? row[i - bpp] : 0) + above[i]) >> 1));
+                break;
+            case kPaeth:
+                for (size_t i = 0; i < bpp; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+                for (size_t i = bpp; i < bytes; ++i)
+                    row[i] = static_cast<uint8_t>(row[i] + PaethOf(row[i - bpp], above[i], above[i - bpp]));
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ImageResult> ReadPlainPng(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
+    Plain plain;
+    std::vector<uint8_t> raw;
+    if (size < kSignatureSize || !WalkChunks(data, size, &plain) || !Inflate(plain, &raw) || !Unfilter(plain, raw))
+        return std::nullopt;
+    if (ImageResult begun = start(static_cast<int>(plain.width), static_cast<int>(plain.height)); !begun) return begun;
+    const size_t bytes = size_t{plain.width} * plain.bpp;
+    std::vector<Rgb> colours(plain.width);
+    for (uint32_t y = 0; y < plain.height; ++y) {
+        const uint8_t* stored = raw.data() + y * (bytes + 1) + 1;
+        if (plain.bpp == 3) {
+            std::memcpy(colours.data(), stored, bytes);
+        } else {
+            for (uint32_t x = 0; x < plain.width; ++x) colours[x] = Rgb{stored[x], stored[x], stored[x]};
+        }
+        row(static_cast<int>(y), colours.data());
+    }
+    return ImageResult{};
+}
+
+}  // namespace plat
