@@ -21,10 +21,15 @@ ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image);
 
 // The same a row at a time, for readers that keep no copy of the colours:
 // start(width, height) once the header has passed every check (a refusal
-// from it ends the reading), then row(y, colours) for each row, top first.
-using PngSize = std::function<ImageResult(int width, int height)>;
-using PngRow = std::function<void(int y, const Rgb* colours)>;
-ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row);
+// from it ends the reading), then row(y, colours) for each row, top first;
+// with greyRow set, a picture of 8-bit greys hands its rows there instead,
+// as they are stored.
+struct PngSink {
+    std::function<ImageResult(int width, int height)> start;
+    std::function<void(int y, const Rgb* colours)> row;
+    std::function<void(int y, const uint8_t* greys)> greyRow;
+};
+ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSink& sink);
 ImageResult WritePngFile(const std::string& path, const RgbImage& image);
 
 }  // namespace plat

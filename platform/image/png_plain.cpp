@@ -99,62 +99,89 @@ bool Inflate(const Plain& plain, std::vector<uint8_t>* raw) {
            used == inSize;
 }
 
-uint8_t PaethOf(uint8_t a, uint8_t b, uint8_t c) {
+int PaethOf(int a, int b, int c) {
     const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-    const uint8_t bc = pb <= pc ? b : c;
+    const int bc = pb <= pc ? b : c;
     return pa <= pb && pa <= pc ? a : bc;
+}
+
+// The filters that predict from the pixel to the left, whose bytes are kept
+// in registers: each byte waits for the one a pixel before it, and a trip
+// through memory would lengthen that wait.
+template <Filter F, size_t Bpp>
+void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
+    int left[Bpp] = {};
+    int corner[Bpp] = {};
+    for (size_t i = 0; i + Bpp <= bytes; i += Bpp) {
+        for (size_t k = 0; k < Bpp; ++k) {
+            const int up = above[i + k];
+            int predicted = left[k];
+            if constexpr (F == kAverage) predicted = (left[k] + up) >> 1;
+            if constexpr (F == kPaeth) predicted = PaethOf(left[k], up, corner[k]);
+            left[k] = (row[i + k] + predicted) & 0xFF;
+            row[i + k] = static_cast<uint8_t>(left[k]);
+            corner[k] = up;
+        }
+    }
+}
+
+template <size_t Bpp>
+bool UnfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t bytes) {
+    switch (filter) {
+        case kNone:
+            return true;
+        case kSub:
+            UnfilterFromLeft<kSub, Bpp>(row, above, bytes);
+            return true;
+        case kUp:
+            for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+            return true;
+        case kAverage:
+            UnfilterFromLeft<kAverage, Bpp>(row, above, bytes);
+            return true;
+        case kPaeth:
+            UnfilterFromLeft<kPaeth, Bpp>(row, above, bytes);
+            return true;
+    }
+    return false;
 }
 
 // Row by row in place; the row above the first is zeros.
 bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
-    const size_t bytes = size_t{plain.width} * plain.bpp, bpp = plain.bpp;
+    const size_t bytes = size_t{plain.width} * plain.bpp;
     const std::vector<uint8_t> zeros(bytes);
     for (uint32_t y = 0; y < plain.height; ++y) {
         uint8_t* row = raw.data() + y * (bytes + 1) + 1;
         const uint8_t* above = y ? row - (bytes + 1) : zeros.data();
-        switch (row[-1]) {
-            case kNone:
-                break;
-            case kSub:
-                for (size_t i = bpp; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
-                break;
-            case kUp:
-                for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
-                break;
-            case kAverage:
-                for (size_t i = 0; i < bytes; ++i)
-                    row[i] = static_cast<uint8_t>(row[i] + (((i >= bpp ? row[i - bpp] : 0) + above[i]) >> 1));
-                break;
-            case kPaeth:
-                for (size_t i = 0; i < bpp; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
-                for (size_t i = bpp; i < bytes; ++i)
-                    row[i] = static_cast<uint8_t>(row[i] + PaethOf(row[i - bpp], above[i], above[i - bpp]));
-                break;
-            default:
-                return false;
-        }
+        const bool known = plain.bpp == 1 ? UnfilterRow<1>(row[-1], row, above, bytes) : UnfilterRow<3>(row[-1], row, above, bytes);
+        if (!known) return false;
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<ImageResult> ReadPlainPng(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
+std::optional<ImageResult> ReadPlainPng(const uint8_t* data, size_t size, const PngSink& sink) {
     Plain plain;
     std::vector<uint8_t> raw;
     if (size < kSignatureSize || !WalkChunks(data, size, &plain) || !Inflate(plain, &raw) || !Unfilter(plain, raw))
         return std::nullopt;
-    if (ImageResult begun = start(static_cast<int>(plain.width), static_cast<int>(plain.height)); !begun) return begun;
+    if (ImageResult begun = sink.start(static_cast<int>(plain.width), static_cast<int>(plain.height)); !begun)
+        return begun;
     const size_t bytes = size_t{plain.width} * plain.bpp;
     std::vector<Rgb> colours(plain.width);
     for (uint32_t y = 0; y < plain.height; ++y) {
         const uint8_t* stored = raw.data() + y * (bytes + 1) + 1;
+        if (plain.bpp == 1 && sink.greyRow) {
+            sink.greyRow(static_cast<int>(y), stored);
+            continue;
+        }
         if (plain.bpp == 3) {
             std::memcpy(colours.data(), stored, bytes);
         } else {
             for (uint32_t x = 0; x < plain.width; ++x) colours[x] = Rgb{stored[x], stored[x], stored[x]};
         }
-        row(static_cast<int>(y), colours.data());
+        sink.row(static_cast<int>(y), colours.data());
     }
     return ImageResult{};
 }

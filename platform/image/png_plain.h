@@ -16,6 +16,6 @@ namespace plat {
 // The picture read as ReadPngRows reads it; nullopt, with nothing called,
 // for a file that is not plain or not right in every part: the general
 // decoder then reads it, and refuses it with its reason.
-std::optional<ImageResult> ReadPlainPng(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row);
+std::optional<ImageResult> ReadPlainPng(const uint8_t* data, size_t size, const PngSink& sink);
 
 }  // namespace plat

@@ -131,21 +131,28 @@ void ToColours(RowForm form, const uint8_t* decoded, size_t width, Rgb* out) {
 }
 
 // Interlaced pictures come whole: their rows fill in over seven passes.
-int DecodeWhole(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngRow& row) {
+// One decoded row to the sink: greys as they are when it takes them.
+void HandOn(RowForm form, const uint8_t* decoded, uint32_t y, std::vector<Rgb>& colours, const PngSink& sink) {
+    if (form == RowForm::Grey && sink.greyRow) {
+        sink.greyRow(static_cast<int>(y), decoded);
+        return;
+    }
+    ToColours(form, decoded, colours.size(), colours.data());
+    sink.row(static_cast<int>(y), colours.data());
+}
+
+int DecodeWhole(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngSink& sink) {
     size_t bytes = 0;
     if (int error = spng_decoded_image_size(ctx, SpngFormat(form), &bytes)) return error;
     std::vector<uint8_t> decoded(bytes);
     if (int error = spng_decode_image(ctx, decoded.data(), bytes, SpngFormat(form), SPNG_DECODE_TRNS)) return error;
     const size_t rowBytes = bytes / ihdr.height;
     std::vector<Rgb> colours(ihdr.width);
-    for (uint32_t y = 0; y < ihdr.height; ++y) {
-        ToColours(form, decoded.data() + y * rowBytes, ihdr.width, colours.data());
-        row(static_cast<int>(y), colours.data());
-    }
+    for (uint32_t y = 0; y < ihdr.height; ++y) HandOn(form, decoded.data() + y * rowBytes, y, colours, sink);
     return 0;
 }
 
-int DecodeByRows(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngRow& row) {
+int DecodeByRows(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngSink& sink) {
     size_t bytes = 0;
     if (int error = spng_decoded_image_size(ctx, SpngFormat(form), &bytes)) return error;
     if (int error = spng_decode_image(ctx, nullptr, 0, SpngFormat(form), SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
@@ -155,22 +162,21 @@ int DecodeByRows(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngRo
     for (uint32_t y = 0; y < ihdr.height; ++y) {
         int error = spng_decode_row(ctx, decoded.data(), decoded.size());
         if (error != 0 && !(error == SPNG_EOI && y + 1 == ihdr.height)) return error;
-        ToColours(form, decoded.data(), ihdr.width, colours.data());
-        row(static_cast<int>(y), colours.data());
+        HandOn(form, decoded.data(), y, colours, sink);
     }
     return 0;
 }
 
-int DecodeRows(spng_ctx* ctx, const spng_ihdr& ihdr, const PngRow& row) {
+int DecodeRows(spng_ctx* ctx, const spng_ihdr& ihdr, const PngSink& sink) {
     const RowForm form = FormOf(ctx, ihdr);
-    int error = ihdr.interlace_method != 0 ? DecodeWhole(ctx, ihdr, form, row) : DecodeByRows(ctx, ihdr, form, row);
+    int error = ihdr.interlace_method != 0 ? DecodeWhole(ctx, ihdr, form, sink) : DecodeByRows(ctx, ihdr, form, sink);
     return error ? error : spng_decode_chunks(ctx);  // the rest of the file, to its end
 }
 
-ImageResult DecodePng(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
+ImageResult DecodePng(const uint8_t* data, size_t size, const PngSink& sink) {
     if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
         return ImageResult::Refused("not a PNG image");
-    if (std::optional<ImageResult> plain = ReadPlainPng(data, size, start, row)) return *plain;
+    if (std::optional<ImageResult> plain = ReadPlainPng(data, size, sink)) return *plain;
     SpngContext ctx(spng_ctx_new(0));
     if (!ctx) return ImageResult::Refused("not enough memory for the image");
     spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCache);
@@ -183,17 +189,17 @@ ImageResult DecodePng(const uint8_t* data, size_t size, const PngSize& start, co
         return ImageResult::Refused("image is " + std::to_string(ihdr.width) + " x " + std::to_string(ihdr.height) +
                                     ", more than " + std::to_string(kMaxImageSide) + " pixels a side");
     if (!DataCanHold(ihdr, size)) return ImageResult::Refused("PNG: the image declares more pixels than its data can hold");
-    if (ImageResult begun = start(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)); !begun) return begun;
-    if (int error = DecodeRows(ctx.get(), ihdr, row)) return Refusal(error);
+    if (ImageResult begun = sink.start(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)); !begun) return begun;
+    if (int error = DecodeRows(ctx.get(), ihdr, sink)) return Refusal(error);
     if (!HoldsWholeEnd(data, size)) return ImageResult::Refused("PNG: file is truncated");
     return {};
 }
 
 }  // namespace
 
-ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSize& start, const PngRow& row) {
+ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSink& sink) {
     try {
-        return DecodePng(data, size, start, row);
+        return DecodePng(data, size, sink);
     } catch (const std::bad_alloc&) {
         return ImageResult::Refused("not enough memory for the image");
     }
@@ -201,13 +207,15 @@ ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSize& start, 
 
 ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image) {
     RgbImage read;
-    ImageResult result = ReadPngRows(
-        data, size,
-        [&](int width, int height) {
-            read = RgbImage{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height)};
-            return ImageResult{};
-        },
-        [&](int y, const Rgb* colours) { std::copy_n(colours, read.width, &read.pixels[static_cast<size_t>(y) * read.width]); });
+    PngSink sink{.start = [&](int width, int height) {
+                     read = RgbImage{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height)};
+                     return ImageResult{};
+                 },
+                 .row = [&](int y, const Rgb* colours) {
+                     std::copy_n(colours, read.width, &read.pixels[static_cast<size_t>(y) * read.width]);
+                 },
+                 .greyRow = {}};
+    ImageResult result = ReadPngRows(data, size, sink);
     if (result) *image = std::move(read);
     return result;
 }
