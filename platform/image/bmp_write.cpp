@@ -51,12 +51,26 @@ std::string WithRows(std::string headers, int height, int stride, const std::fun
 }  // namespace
 
 std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels) {
+    std::string s = Bmp8Blank(width, height, table);
+    for (int y = 0; y < height; ++y) std::copy_n(&pixels[static_cast<size_t>(y) * width], width, Bmp8Row(s, width, height, y));
+    return s;
+}
+
+std::string Bmp8Blank(int width, int height, const std::vector<Rgb>& table) {
     int stride = Stride(width, 8);
     std::string s = Headers(width, height, 8, static_cast<uint32_t>(table.size()), static_cast<uint32_t>(stride * height));
-    for (const Rgb& c : table) s += {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r), '\0'};
-    return WithRows(std::move(s), height, stride, [&](int y, uint8_t* row) {
-        std::copy_n(&pixels[static_cast<size_t>(y) * width], width, row);
-    });
+    for (const Rgb& c : table) {
+        const char quad[4] = {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r), '\0'};
+        s.append(quad, sizeof quad);
+    }
+    s.resize(s.size() + static_cast<size_t>(stride) * height, '\0');
+    return s;
+}
+
+uint8_t* Bmp8Row(std::string& file, int width, int height, int y) {
+    const auto* header = reinterpret_cast<const uint8_t*>(file.data());
+    const size_t offBits = header[10] | (size_t{header[11]} << 8) | (size_t{header[12]} << 16) | (size_t{header[13]} << 24);
+    return reinterpret_cast<uint8_t*>(file.data()) + offBits + static_cast<size_t>(height - 1 - y) * Stride(width, 8);
 }
 
 std::string Bmp24Headers(int width, int height) {

@@ -13,6 +13,10 @@ namespace plat {
 // An 8-bit file with the given colour table (at most 256) and one index per
 // pixel (row-major, top row first), rows stored bottom-up.
 std::string Bmp8(int width, int height, const std::vector<Rgb>& table, const std::vector<uint8_t>& pixels);
+// The same with every index 0, to be filled in place: the indices of row y
+// (counted from the top) of such a file go at Bmp8Row.
+std::string Bmp8Blank(int width, int height, const std::vector<Rgb>& table);
+uint8_t* Bmp8Row(std::string& file, int width, int height, int y);
 // A 24-bit file, no colour table, bfOffBits 54.
 std::string Bmp24(const RgbImage& image);
 // The same in pieces, for writers that keep no whole copy: the headers, then
