@@ -129,53 +129,68 @@ std::vector<plat::Rgb> LevelColours(int colours) {
 
 uint8_t LevelOf(const plat::Rgb& c) { return static_cast<uint8_t>((c.r + c.g + c.b) / kSumPerLevel); }
 
-// Each pixel of a PNG becomes its level as the rows are decoded.
-plat::ImageResult LevelsOfPng(const std::string& bytes, int* width, int* height, std::vector<uint8_t>* levels) {
-    return plat::ReadPngRows(
-        reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-        [&](int w, int h) {
-            if (w > kMaxSide || h > kMaxSide)
-                return plat::ImageResult::Refused("the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
-            *width = w;
-            *height = h;
-            levels->resize(static_cast<size_t>(w) * h);
-            return plat::ImageResult{};
-        },
-        [&](int y, const plat::Rgb* colours) {
-            uint8_t* row = levels->data() + static_cast<size_t>(y) * *width;
-            for (int x = 0; x < *width; ++x) row[x] = LevelOf(colours[x]);
-        });
+// The level of a grey, (3 g) div 48, is g div 16.
+uint8_t LevelOfGrey(uint8_t grey) { return static_cast<uint8_t>(grey / kLevels); }
+
+// The bitmap of sixteen levels, made as the rows are read.
+class LevelBitmapMaker {
+public:
+    explicit LevelBitmapMaker(int colours) : colours_(colours) {}
+
+    plat::ImageResult Start(int width, int height) {
+        if (width > kMaxSide || height > kMaxSide)
+            return plat::ImageResult::Refused("the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
+        width_ = width;
+        height_ = height;
+        file_ = plat::Bmp8Blank(width, height, LevelColours(colours_));
+        return {};
+    }
+    void Colours(int y, const plat::Rgb* colours) {
+        std::transform(colours, colours + width_, plat::Bmp8Row(file_, width_, height_, y), LevelOf);
+    }
+    void Greys(int y, const uint8_t* greys) {
+        std::transform(greys, greys + width_, plat::Bmp8Row(file_, width_, height_, y), LevelOfGrey);
+    }
+    void Finish(DepthPicture* picture) {
+        picture->bmpFile = std::move(file_);
+        picture->width = width_;
+        picture->height = height_;
+    }
+
+private:
+    int colours_;
+    int width_ = 0, height_ = 0;
+    std::string file_;
+};
+
+plat::ImageResult LevelsOfPng(const std::string& bytes, LevelBitmapMaker& maker) {
+    plat::PngSink sink{.start = [&](int w, int h) { return maker.Start(w, h); },
+                       .row = [&](int y, const plat::Rgb* colours) { maker.Colours(y, colours); },
+                       .greyRow = [&](int y, const uint8_t* greys) { maker.Greys(y, greys); }};
+    return plat::ReadPngRows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sink);
 }
 
-plat::ImageResult LevelsOfBmp(const std::string& bytes, int* width, int* height, std::vector<uint8_t>* levels) {
+plat::ImageResult LevelsOfBmp(const std::string& bytes, LevelBitmapMaker& maker) {
     plat::RgbImage image;
     plat::ImageResult read = plat::ReadBmpImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &image);
     if (!read) return read;
-    if (image.width > kMaxSide || image.height > kMaxSide)
-        return plat::ImageResult::Refused("the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
-    *width = image.width;
-    *height = image.height;
-    levels->resize(image.pixels.size());
-    std::transform(image.pixels.begin(), image.pixels.end(), levels->begin(), LevelOf);
+    if (plat::ImageResult started = maker.Start(image.width, image.height); !started) return started;
+    for (int y = 0; y < image.height; ++y) maker.Colours(y, &image.pixels[static_cast<size_t>(y) * image.width]);
     return {};
 }
 
 // A PNG, or a .BMP from standard input, as a bitmap of sixteen levels.
 plat::ImageResult LevelBitmap(const std::string& bytes, int colours, DepthPicture* picture) {
-    std::vector<uint8_t> levels;
-    int width = 0, height = 0;
+    LevelBitmapMaker maker(colours);
     plat::ImageResult read = plat::ImageResult::Refused("not a PNG or BMP picture");
     try {
-        if (IsPng(bytes)) read = LevelsOfPng(bytes, &width, &height, &levels);
-        else if (bytes.compare(0, 2, "BM") == 0) read = LevelsOfBmp(bytes, &width, &height, &levels);
-        if (!read) return read;
-        picture->bmpFile = plat::Bmp8(width, height, LevelColours(colours), levels);
+        if (IsPng(bytes)) read = LevelsOfPng(bytes, maker);
+        else if (bytes.compare(0, 2, "BM") == 0) read = LevelsOfBmp(bytes, maker);
     } catch (const std::bad_alloc&) {
         return plat::ImageResult::Refused("not enough memory for the picture");
     }
-    picture->width = width;
-    picture->height = height;
-    return {};
+    if (read) maker.Finish(picture);
+    return read;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -32,19 +33,23 @@ bool EndsWith(const std::string& s, const char* suffix) {
 // Rows go out through a buffer of this size: no copy of the whole file.
 constexpr size_t kBufferBytes = size_t{1} << 18;
 
-// One row as blue, green and red bytes.
-void BgrRow(const IndexPicture& p, int y, uint8_t* bgr) {
+// The blue, green and red bytes of each index, in the low three bytes of a
+// word: a pixel is one four-byte store, the next pixel's store overwriting
+// the fourth byte.
+std::array<uint32_t, 256> BgrWords(const IndexPicture& p) {
+    std::array<uint32_t, 256> words{};
+    for (size_t i = 0; i < p.colours.size(); ++i)
+        words[i] = p.colours[i].b | (uint32_t{p.colours[i].g} << 8) | (uint32_t{p.colours[i].r} << 16);
+    return words;
+}
+
+// One row as blue, green and red bytes; bgr has a byte to spare at the end.
+void BgrRow(const IndexPicture& p, const std::array<uint32_t, 256>& words, int y, uint8_t* bgr) {
     const uint8_t* row = p.Row(y);
-    auto put = [&](int x, uint8_t index) {
-        const plat::Rgb& c = p.colours[index];
-        bgr[3 * x] = c.b;
-        bgr[3 * x + 1] = c.g;
-        bgr[3 * x + 2] = c.r;
-    };
     if (p.bitsPerPixel == 8) {
-        for (int x = 0; x < p.width; ++x) put(x, row[x]);
+        for (int x = 0; x < p.width; ++x) std::memcpy(bgr + 3 * x, &words[row[x]], 4);
     } else {
-        for (int x = 0; x < p.width; ++x) put(x, (row[x / 2] >> ((x & 1) ? 0 : 4)) & 15);
+        for (int x = 0; x < p.width; ++x) std::memcpy(bgr + 3 * x, &words[(row[x / 2] >> ((x & 1) ? 0 : 4)) & 15], 4);
     }
 }
 
@@ -52,13 +57,14 @@ void BgrRow(const IndexPicture& p, int y, uint8_t* bgr) {
 bool WriteBmp24(const IndexPicture& p, int fd) {
     const std::string headers = plat::Bmp24Headers(p.width, p.height);
     const size_t stride = plat::Bmp24Stride(p.width);
-    std::vector<uint8_t> buffer(std::max(kBufferBytes, stride));
+    const std::array<uint32_t, 256> words = BgrWords(p);
+    std::vector<uint8_t> buffer(std::max(kBufferBytes, stride) + 1);
     size_t used = 0;
     auto flush = [&] { return plat::WriteFully(fd, reinterpret_cast<const char*>(buffer.data()), std::exchange(used, 0)); };
     if (!plat::WriteFully(fd, headers.data(), headers.size())) return false;
     for (int y = p.height - 1; y >= 0; --y) {
-        if (used + stride > buffer.size() && !flush()) return false;
-        BgrRow(p, y, buffer.data() + used);
+        if (used + stride + 1 > buffer.size() && !flush()) return false;
+        BgrRow(p, words, y, buffer.data() + used);
         std::fill_n(buffer.data() + used + 3 * static_cast<size_t>(p.width), stride - 3 * static_cast<size_t>(p.width), 0);
         used += stride;
     }
