@@ -79,12 +79,14 @@ void CopyRow(const Surface& from, int y, int pixels, int bitCount, uint8_t* row)
 
 void EncodeRow(const Surface& from, int y, int width, int bitCount, const PixelConverter& convert, uint8_t* row,
                size_t stride) {
-    std::memset(row, 0, stride);
     int pixels = std::min(width, from.Width());
-    if (convert.Identity()) {
+    if (convert.Identity()) {  // only the padding past the row's bytes needs clearing
+        const size_t bytes = pixels > 0 ? (static_cast<size_t>(pixels) * bitCount + 7) / 8 : 0;
         if (pixels > 0) CopyRow(from, y, pixels, bitCount, row);
+        std::memset(row + bytes, 0, stride - bytes);
         return;
     }
+    std::memset(row, 0, stride);
     for (int x = 0; x < pixels; ++x) PutValue(row, x, convert(from.Get(x, y)), bitCount);
 }
 
