@@ -1,8 +1,12 @@
 // row_path_bench.cpp — the renderer's row path through the platform: one band
 // of 64 rows at 1280 pixels, each row copied off the screen into a one-row
 // bitmap, out to a buffer, back in and onto the screen again. Each is set
-// against the same work done with plain memcpy (and, for the 4-bit path, the
-// colour conversion done by hand), the least any implementation must do.
+// against the least any implementation must do: two memcpy's of each row
+// (off the screen into the buffer, and back), and on the true-colour screen
+// the colour conversion done by hand.
+//
+// --table prints only the table. Every benchmark sets up its own screen, so
+// repetitions may be interleaved at random.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -12,6 +16,7 @@
 #include "gdi/gdi_internal.h"
 #include "gdi/system_palette.h"
 #include "on_platform.h"
+#include "ratio_table.h"
 #include "win16.h"
 
 namespace {
@@ -84,15 +89,14 @@ void Band8Platform(benchmark::State& state) {
     Report(state);
 }
 
-// Screen row -> bitmap -> buffer -> bitmap -> screen row, rowBytes each.
+// Screen row -> buffer -> screen row, rowBytes each.
 void CopyBand(benchmark::State& state, size_t rowBytes) {
-    std::vector<uint8_t> screen(rowBytes * kBand, 7), bitmap(rowBytes), buffer(rowBytes);
+    std::vector<uint8_t> screen(rowBytes * kBand, 7), buffer(rowBytes);
     for (auto _ : state) {
         for (int y = 0; y < kBand; ++y) {
-            std::memcpy(bitmap.data(), screen.data() + y * rowBytes, rowBytes);
-            std::memcpy(buffer.data(), bitmap.data(), rowBytes);
-            std::memcpy(bitmap.data(), buffer.data(), rowBytes);
-            std::memcpy(screen.data() + y * rowBytes, bitmap.data(), rowBytes);
+            std::memcpy(buffer.data(), screen.data() + y * rowBytes, rowBytes);
+            benchmark::ClobberMemory();
+            std::memcpy(screen.data() + y * rowBytes, buffer.data(), rowBytes);
             benchmark::ClobberMemory();
         }
     }
@@ -100,6 +104,7 @@ void CopyBand(benchmark::State& state, size_t rowBytes) {
 }
 
 void Band8Memcpy(benchmark::State& state) { CopyBand(state, kWidth); }
+void Band4Memcpy(benchmark::State& state) { CopyBand(state, kWidth / 2); }
 
 void Band4Platform(benchmark::State& state, plat::PixelFormat format) {
     OnScreen(format, [&](RowPath& path) {
@@ -114,27 +119,6 @@ void Band4Platform(benchmark::State& state, plat::PixelFormat format) {
             benchmark::ClobberMemory();
         }
     });
-    Report(state);
-}
-
-// On the 16-colour screen the 4-bit DIB row is the bitmap row itself; by
-// hand that is four copies and the colour table written once a row.
-void Band4ByHand(benchmark::State& state) {
-    const size_t rowBytes = kWidth / 2;
-    std::vector<uint8_t> screen(rowBytes * kBand, 7), bitmap(rowBytes), buffer(rowBytes);
-    RGBQUAD table[16];
-    for (auto _ : state) {
-        for (int y = 0; y < kBand; ++y) {
-            std::memcpy(bitmap.data(), screen.data() + y * rowBytes, rowBytes);
-            std::memcpy(buffer.data(), bitmap.data(), rowBytes);
-            const auto& standard = plat::StandardColours();
-            for (int i = 0; i < 16; ++i) table[i] = RGBQUAD{standard[i].b, standard[i].g, standard[i].r, 0};
-            std::memcpy(bitmap.data(), buffer.data(), rowBytes);
-            std::memcpy(screen.data() + y * rowBytes, bitmap.data(), rowBytes);
-            benchmark::DoNotOptimize(table);
-            benchmark::ClobberMemory();
-        }
-    }
     Report(state);
 }
 
@@ -167,13 +151,31 @@ void Band4TrueColourByHand(benchmark::State& state) {
     Report(state);
 }
 
+constexpr int kRepetitions = 7;
+
+void RegisterAll() {
+    auto add = [](const char* name, auto function) {
+        bench::Repeated(benchmark::RegisterBenchmark(name, function), kRepetitions);
+    };
+    add("Band8/memcpy", Band8Memcpy);
+    add("Band8/platform", Band8Platform);
+    add("Band4/memcpy", Band4Memcpy);
+    add("Band4/platform", [](benchmark::State& state) { Band4Platform(state, plat::PixelFormat::Bpp4); });
+    add("Band4TrueColour/by_hand", Band4TrueColourByHand);
+    add("Band4TrueColour/platform", [](benchmark::State& state) { Band4Platform(state, plat::PixelFormat::Bpp24); });
+}
+
+// Times are of a band of 64 rows.
+const std::vector<bench::Ratio> kRatios = {
+    {"row path 8-bit, 64 rows of 1280", {"Band8/platform", ""}, {"Band8/memcpy", ""}, "us", "2 memcpy a row"},
+    {"row path 4-bit, 64 rows of 1280", {"Band4/platform", ""}, {"Band4/memcpy", ""}, "us", "2 memcpy a row"},
+    {"row path 4-bit on true colour", {"Band4TrueColour/platform", ""}, {"Band4TrueColour/by_hand", ""}, "us",
+     "by hand"},
+};
+
 }  // namespace
 
-BENCHMARK(Band8Memcpy)->Name("Band8/memcpy");
-BENCHMARK(Band8Platform)->Name("Band8/platform");
-BENCHMARK(Band4ByHand)->Name("Band4/by_hand");
-BENCHMARK_CAPTURE(Band4Platform, sixteen_colours, plat::PixelFormat::Bpp4)->Name("Band4/platform");
-BENCHMARK(Band4TrueColourByHand)->Name("Band4TrueColour/by_hand");
-BENCHMARK_CAPTURE(Band4Platform, true_colour, plat::PixelFormat::Bpp24)->Name("Band4TrueColour/platform");
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterAll();
+    return bench::RunWithTable(argc, argv, kRatios);
+}
