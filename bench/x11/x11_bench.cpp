@@ -5,7 +5,10 @@
 // same band. A whole `velkora /s` run over a photo desktop, watched from a
 // second X client: the time from start to the first band on screen and to
 // the end of the sweep, the CPU it uses once the sweep is done, and its peak
-// memory.
+// memory; the first band is set against the same run's whole sweep.
+//
+// --table prints only the table. Every benchmark sets up what it uses, so
+// repetitions may be interleaved at random.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
@@ -24,6 +27,7 @@
 #include "gdi/system_palette.h"
 #include "on_platform.h"
 #include "photo_picture.h"
+#include "ratio_table.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -142,10 +146,27 @@ void BM_SaverRun(benchmark::State& state) {
     XCloseDisplay(x);
 }
 
-BENCHMARK(BM_PresentBand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineBand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaverRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+constexpr int kRepetitions = 5;
+
+void RegisterAll() {
+    bench::Repeated(benchmark::RegisterBenchmark("x11/present-band", BM_PresentBand)->Unit(benchmark::kMicrosecond),
+                    kRepetitions);
+    bench::Repeated(benchmark::RegisterBenchmark("engine/band", BM_EngineBand)->Unit(benchmark::kMicrosecond),
+                    kRepetitions);
+    bench::Repeated(benchmark::RegisterBenchmark("x11/saver-run", BM_SaverRun)
+                        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1),
+                    kRepetitions);
+}
+
+const std::vector<bench::Ratio> kRatios = {
+    {"x11 present a band, 1920x67", {"x11/present-band", ""}, {"engine/band", ""}, "us", "PlotRow8 of the band"},
+    {"x11 saver run: first band on screen", {"x11/saver-run", "first_band_ms"}, {"x11/saver-run", "sweep_ms"}, "ms",
+     "whole sweep"},
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterAll();
+    return bench::RunWithTable(argc, argv, kRatios, {"x11: Xvfb 1920x1080, MIT-SHM when the server offers it"});
+}
