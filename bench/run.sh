@@ -8,12 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-velkora_install "${velkora_packages[@]}" netpbm xvfb
+velkora_install "${velkora_packages[@]}" "${velkora_test_packages[@]}"
 build=${1:-build}
 velkora_build "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DVELKORA_BENCH=ON >/dev/null
 
-programs=(velkora_bench_engine velkora_bench_render velkora_bench_saver velkora_bench_platform)
+programs=(velkora_bench_engine velkora_bench_render velkora_bench_sirds velkora_bench_saver velkora_bench_platform)
 [ -x "$build/bin/velkora_bench_x11" ] && command -v Xvfb >/dev/null && programs+=(velkora_bench_x11)
+[ -x "$build/bin/velkora_bench_wayland" ] && command -v sway >/dev/null && programs+=(velkora_bench_wayland)
 
 tables=$(mktemp)
 trap 'rm -f "$tables"' EXIT

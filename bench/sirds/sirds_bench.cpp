@@ -4,7 +4,9 @@
 // with oversampling, without hidden-surface removal, the decoder, and the
 // module between reading the depth PNG and writing the stereogram PNG (the
 // path of a command-line run, without the process start), and the PNG write
-// alone.
+// alone. Each is set against pamstereogram's median in the same run.
+//
+// --table prints only the table.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,7 +22,7 @@
 #include "depth_map.h"
 #include "image/image_io.h"
 #include "image_renderer.h"
-#include "pamstereogram_ratio_reporter.h"
+#include "ratio_table.h"
 #include "run_program.h"
 
 namespace {
@@ -175,12 +177,15 @@ void BM_PngWrite(benchmark::State& state) {
 
 template <typename B>
 B* Timed(B* bench) {
-    return bench->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    bench::Repeated(bench->Unit(benchmark::kMillisecond)->UseRealTime()->ReportAggregatesOnly(true), kRepetitions);
+    return bench;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Pamstereogram)->Name(sbench::kBaseline)->Apply([](auto* b) { Timed(b); });
+constexpr const char* kBaseline = "pamstereogram/-color";
+
+BENCHMARK(BM_Pamstereogram)->Name(kBaseline)->Apply([](auto* b) { Timed(b); });
 BENCHMARK(BM_Render)->Name("sirds/symmetric")->Args({1, 1, 0})->Apply([](auto* b) { Timed(b); });
 BENCHMARK(BM_Render)->Name("sirds/symmetric-oversample-4")->Args({4, 1, 0})->Apply([](auto* b) { Timed(b); });
 BENCHMARK(BM_Render)->Name("sirds/symmetric-no-hidden-surface")->Args({1, 0, 0})->Apply([](auto* b) { Timed(b); });
@@ -192,10 +197,11 @@ BENCHMARK(BM_PngToPng)->Name("png-to-png/symmetric-oversample-4")->Arg(4)->Apply
 BENCHMARK(BM_PngWrite)->Name("png/write-stereogram")->Apply([](auto* b) { Timed(b); });
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    sbench::PamstereogramRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::vector<bench::Ratio> ratios;
+    for (const char* name : {"sirds/symmetric", "sirds/symmetric-oversample-4", "sirds/symmetric-no-hidden-surface",
+                             "sirds/symmetric-one-thread", "sirds/symmetric-oversample-4-one-thread",
+                             "sirds/decode-symmetric", "png-to-png/symmetric", "png-to-png/symmetric-oversample-4",
+                             "png/write-stereogram"})
+        ratios.push_back({name, {name, ""}, {kBaseline, ""}, "ms", "pamstereogram"});
+    return bench::RunWithTable(argc, argv, ratios, {"sirds: 1920x1080, the module in this process, pamstereogram a process"});
 }

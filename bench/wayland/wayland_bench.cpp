@@ -4,7 +4,11 @@
 // back end, beside the engine's PlotRow8 for the same band. A whole
 // `velkora /s` run, watched with grim: the time from start to the first band
 // on screen and to the end of the sweep, the CPU it uses once the sweep is
-// done, and its peak memory.
+// done, and its peak memory; the first band is set against the same run's
+// whole sweep.
+//
+// --table prints only the table. Every benchmark sets up what it uses, so
+// repetitions may be interleaved at random.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,6 +24,7 @@
 
 #include "display_runs.h"
 #include "on_platform.h"
+#include "ratio_table.h"
 #include "run_program.h"
 #include "sway_session.h"
 
@@ -104,10 +109,28 @@ void BM_SaverRun(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PresentBand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineBand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaverRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+constexpr int kRepetitions = 5;
+
+void RegisterAll() {
+    bench::Repeated(benchmark::RegisterBenchmark("wayland/present-band", BM_PresentBand)->Unit(benchmark::kMicrosecond),
+                    kRepetitions);
+    bench::Repeated(benchmark::RegisterBenchmark("engine/band", BM_EngineBand)->Unit(benchmark::kMicrosecond),
+                    kRepetitions);
+    bench::Repeated(benchmark::RegisterBenchmark("wayland/saver-run", BM_SaverRun)
+                        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1),
+                    kRepetitions);
+}
+
+const std::vector<bench::Ratio> kRatios = {
+    {"wayland present a band, 1920x67", {"wayland/present-band", ""}, {"engine/band", ""}, "us",
+     "PlotRow8 of the band"},
+    {"wayland saver run: first band on screen", {"wayland/saver-run", "first_band_ms"},
+     {"wayland/saver-run", "sweep_ms"}, "ms", "whole sweep"},
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterAll();
+    return bench::RunWithTable(argc, argv, kRatios, {"wayland: headless sway 1920x1080, watched with grim"});
+}
