@@ -141,8 +141,11 @@ void StandInFront(HWND, UINT, UINT idTimer, DWORD) {
     gCatch.saverProc = reinterpret_cast<WNDPROC>(static_cast<intptr_t>(saver));
 }
 
+// The timer lives only to make its procedure one that WM_TIMER may call; the
+// message posted here is its first and last.
 int16_t SaverUpToItsSweep(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdParam, int16_t nCmdShow) {
-    UINT idTimer = SetTimer(0, 0, kKeyMs, StandInFront);
+    constexpr UINT kAnyInterval = 1000;
+    UINT idTimer = SetTimer(0, 0, kAnyInterval, StandInFront);
     PostMessage(0, WM_TIMER, idTimer, reinterpret_cast<LPARAM>(StandInFront));
     return WINMAIN(hInstance, hPrevInstance, lpszCmdParam, nCmdShow);
 }
