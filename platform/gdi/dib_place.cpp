@@ -74,9 +74,18 @@ uint32_t BitsAt(const uint8_t* row, int x) {
 
 // One scan line's pixels under the destination columns, those its data
 // reaches (`available` of them). 24-bit colours are matched once a run.
+// consecutive: the columns are one run, left to right (a picture drawn at
+// its own size).
 template <int Bits, PixelFormat F>
 void PlaceScan(const uint8_t* bits, int available, const std::array<uint32_t, 256>& indexValues,
-               const std::vector<int>& columns, uint8_t* out, int left) {
+               const std::vector<int>& columns, bool consecutive, uint8_t* out, int left) {
+    if constexpr (Bits == 8 && F == PixelFormat::Bpp8) {
+        const int first = columns.front(), count = static_cast<int>(columns.size());
+        if (consecutive && first >= 0 && first + count <= available) {
+            for (int i = 0; i < count; ++i) out[left + i] = static_cast<uint8_t>(indexValues[bits[first + i]]);
+            return;
+        }
+    }
     uint32_t lastColour = 0, lastValue = 0;
     bool matched = false;
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -108,6 +117,8 @@ template <int Bits, PixelFormat F>
 void PlaceBandPart(const DibInfo& dib, int firstScan, int scans, const std::array<uint32_t, 256>& indexValues,
                    const StretchMapping& m, Surface& target, const Box& part) {
     const std::vector<int> columns = m.SourceColumns(part);
+    const bool consecutive =
+        std::adjacent_find(columns.begin(), columns.end(), [](int a, int b) { return b != a + 1; }) == columns.end();
     int lastScan = -1;
     for (int y = part.top; y < part.bottom; ++y) {
         const int row = m.SourceY(y);
@@ -123,7 +134,7 @@ void PlaceBandPart(const DibInfo& dib, int firstScan, int scans, const std::arra
         }
         const size_t inRow = std::min(dib.stride, dib.bitsSize - offset);
         const int available = static_cast<int>(std::min<size_t>(dib.width, inRow * 8 / Bits));
-        PlaceScan<Bits, F>(dib.bits + offset, available, indexValues, columns, target.Row(y), part.left);
+        PlaceScan<Bits, F>(dib.bits + offset, available, indexValues, columns, consecutive, target.Row(y), part.left);
         lastScan = scan;
     }
 }
