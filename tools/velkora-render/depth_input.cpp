@@ -129,8 +129,6 @@ std::vector<plat::Rgb> LevelColours(int colours) {
 
 uint8_t LevelOf(const plat::Rgb& c) { return static_cast<uint8_t>((c.r + c.g + c.b) / kSumPerLevel); }
 
-// The level of a grey, (3 g) div 48, is g div 16.
-uint8_t LevelOfGrey(uint8_t grey) { return static_cast<uint8_t>(grey / kLevels); }
 
 // The bitmap of sixteen levels, made as the rows are read.
 class LevelBitmapMaker {
@@ -148,8 +146,10 @@ public:
     void Colours(int y, const plat::Rgb* colours) {
         std::transform(colours, colours + width_, plat::Bmp8Row(file_, width_, height_, y), LevelOf);
     }
+    // The level of a grey, (3 g) div 48, is g div 16.
     void Greys(int y, const uint8_t* greys) {
-        std::transform(greys, greys + width_, plat::Bmp8Row(file_, width_, height_, y), LevelOfGrey);
+        uint8_t* levels = plat::Bmp8Row(file_, width_, height_, y);
+        for (int x = 0; x < width_; ++x) levels[x] = static_cast<uint8_t>(greys[x] >> 4);
     }
     void Finish(DepthPicture* picture) {
         picture->bmpFile = std::move(file_);
