@@ -3,9 +3,12 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -105,14 +108,21 @@ int PaethOf(int a, int b, int c) {
     return pa <= pb && pa <= pc ? a : bc;
 }
 
-// The filters that predict from the pixel to the left, whose bytes are kept
-// in registers: each byte waits for the one a pixel before it, and a trip
+// The filters that predict from the pixel to the left, over bytes [from, to)
+// of a row, whose bytes before `from` are done: the left bytes are kept in
+// registers, since each byte waits for the one a pixel before it and a trip
 // through memory would lengthen that wait.
 template <Filter F, size_t Bpp>
-void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
+void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t from, size_t to) {
     int left[Bpp] = {};
     int corner[Bpp] = {};
-    for (size_t i = 0; i + Bpp <= bytes; i += Bpp) {
+    if (from >= Bpp) {
+        for (size_t k = 0; k < Bpp; ++k) {
+            left[k] = row[from - Bpp + k];
+            corner[k] = above[from - Bpp + k];
+        }
+    }
+    for (size_t i = from; i + Bpp <= to; i += Bpp) {
         for (size_t k = 0; k < Bpp; ++k) {
             const int up = above[i + k];
             int predicted = left[k];
@@ -125,37 +135,84 @@ void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
     }
 }
 
+// Bytes [from, to) of a row whose filter byte is known to be one of the five.
 template <size_t Bpp>
-bool UnfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t bytes) {
+void UnfilterPart(uint8_t filter, uint8_t* row, const uint8_t* above, size_t from, size_t to) {
     switch (filter) {
-        case kNone:
-            return true;
         case kSub:
-            UnfilterFromLeft<kSub, Bpp>(row, above, bytes);
-            return true;
+            UnfilterFromLeft<kSub, Bpp>(row, above, from, to);
+            break;
         case kUp:
-            for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
-            return true;
+            for (size_t i = from; i < to; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+            break;
         case kAverage:
-            UnfilterFromLeft<kAverage, Bpp>(row, above, bytes);
-            return true;
+            UnfilterFromLeft<kAverage, Bpp>(row, above, from, to);
+            break;
         case kPaeth:
-            UnfilterFromLeft<kPaeth, Bpp>(row, above, bytes);
-            return true;
+            UnfilterFromLeft<kPaeth, Bpp>(row, above, from, to);
+            break;
+        default:
+            break;
     }
-    return false;
 }
 
-// Row by row in place; the row above the first is zeros.
+// Rows are undone in a wave over several threads, each taking every n-th row:
+// a row's bytes wait only for the row above to be done as far, so a row can
+// follow the one above a piece behind.
+constexpr size_t kPiece = 1024;                       // bytes undone between looks at the row above
+constexpr size_t kBytesPerThread = size_t{1} << 19;  // pictures smaller than this a thread take fewer
+
+class Wave {
+public:
+    Wave(const Plain& plain, std::vector<uint8_t>& raw)
+        : plain_(plain), raw_(raw), bytes_(size_t{plain.width} * plain.bpp), zeros_(bytes_), done_(plain.height) {}
+
+    void Run() {
+        const size_t byBytes = raw_.size() / kBytesPerThread;
+        const size_t threads = std::clamp<size_t>(byBytes, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        std::vector<std::thread> workers;
+        for (size_t k = 1; k < threads; ++k) workers.emplace_back([this, k, threads] { Rows(k, threads); });
+        Rows(0, threads);
+        for (std::thread& worker : workers) worker.join();
+    }
+
+private:
+    void Rows(size_t first, size_t step) {
+        for (size_t y = first; y < plain_.height; y += step) {
+            uint8_t* row = raw_.data() + y * (bytes_ + 1) + 1;
+            const uint8_t* above = y ? row - (bytes_ + 1) : zeros_.data();
+            const uint8_t filter = row[-1];
+            const size_t piece = kPiece - kPiece % plain_.bpp;  // whole pixels
+            for (size_t from = 0; from < bytes_; from += piece) {
+                const size_t to = std::min(bytes_, from + piece);
+                if (y && filter >= kUp) WaitFor(y - 1, to);  // the row above as far
+                if (plain_.bpp == 1) UnfilterPart<1>(filter, row, above, from, to);
+                else UnfilterPart<3>(filter, row, above, from, to);
+                done_[y].store(to, std::memory_order_release);
+            }
+            if (bytes_ == 0) done_[y].store(0, std::memory_order_release);
+        }
+    }
+
+    void WaitFor(size_t y, size_t bytes) const {
+        while (done_[y].load(std::memory_order_acquire) < bytes) std::this_thread::yield();
+    }
+
+    const Plain& plain_;
+    std::vector<uint8_t>& raw_;
+    size_t bytes_;
+    std::vector<uint8_t> zeros_;
+    std::vector<std::atomic<size_t>> done_;
+};
+
+// Every row's filter byte one of the five, then the rows in place; the row
+// above the first is zeros.
 bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
     const size_t bytes = size_t{plain.width} * plain.bpp;
-    const std::vector<uint8_t> zeros(bytes);
     for (uint32_t y = 0; y < plain.height; ++y) {
-        uint8_t* row = raw.data() + y * (bytes + 1) + 1;
-        const uint8_t* above = y ? row - (bytes + 1) : zeros.data();
-        const bool known = plain.bpp == 1 ? UnfilterRow<1>(row[-1], row, above, bytes) : UnfilterRow<3>(row[-1], row, above, bytes);
-        if (!known) return false;
+        if (raw[y * (bytes + 1)] > kPaeth) return false;
     }
+    Wave(plain, raw).Run();
     return true;
 }
 

@@ -109,6 +109,7 @@ struct FilterCase {
     int colourType;
     int filters;
     size_t idatBytes;
+    int width = 41, height = 23;  // large ones are undone by several threads
 };
 
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
@@ -120,8 +121,8 @@ class PngFilterTest : public testing::TestWithParam<FilterCase> {};
 TEST_P(PngFilterTest, RowsAreUnfilteredToTheirColours) {
     const FilterCase& c = GetParam();
     PngFixture s;
-    s.width = 41;
-    s.height = 23;
+    s.width = c.width;
+    s.height = c.height;
     s.colourType = c.colourType;
     s.filters = c.filters;
     s.idatBytes = c.idatBytes;
@@ -154,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"RgbSub", PNG_COLOR_TYPE_RGB, PNG_FILTER_SUB, 0},
                     FilterCase{"RgbAverage", PNG_COLOR_TYPE_RGB, PNG_FILTER_AVG, 0},
                     FilterCase{"RgbPaeth", PNG_COLOR_TYPE_RGB, PNG_FILTER_PAETH, 0},
-                    FilterCase{"RgbAllInSmallChunks", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 64}),
+                    FilterCase{"RgbAllInSmallChunks", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 64},
+                    FilterCase{"GreyPaethLarge", PNG_COLOR_TYPE_GRAY, PNG_FILTER_PAETH, 0, 1501, 1400},
+                    FilterCase{"RgbAllLarge", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 0, 1001, 700}),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 TEST(PngReadTest, InterlacedImagesAreReadWhole) {
