@@ -39,13 +39,13 @@ bool RatioTableReporter::ReportContext(const Context& context) {
     return tableOnly_ || ConsoleReporter::ReportContext(context);
 }
 
-double RatioTableReporter::Value(const Run& run, const std::string& counter, const std::string& unit) const {
+double RatioTableReporter::Value(const Run& run, const std::string& counter, const Ratio& ratio) const {
     if (counter.empty()) {
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        return InUnit(seconds, unit);
+        return InUnit(seconds, ratio.unit);
     }
     auto found = run.counters.find(counter);
-    return found == run.counters.end() ? 0 : found->second.value;
+    return found == run.counters.end() ? 0 : found->second.value * ratio.counterScale;
 }
 
 // Only the aggregates count: "min" and "max" are statistics of their own
@@ -56,11 +56,13 @@ void RatioTableReporter::ReportRuns(const std::vector<Run>& runs) {
         if (run.run_type != Run::RT_Aggregate) continue;
         const std::string& statistic = run.aggregate_name;
         if (statistic != "median" && statistic != "min" && statistic != "max") continue;
+        const std::string& args = run.run_name.args;
+        const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
         for (const Ratio& ratio : ratios_) {
             for (const Source* source : {&ratio.figure, &ratio.baseline}) {
-                if (source->benchmark != run.run_name.function_name) continue;
+                if (source->benchmark != name) continue;
                 Figure& f = figures_[Key(source->benchmark, source->counter)];
-                const double v = Value(run, source->counter, ratio.unit);
+                const double v = Value(run, source->counter, ratio);
                 (statistic == "median" ? f.median : statistic == "min" ? f.min : f.max) = v;
             }
         }
@@ -72,13 +74,23 @@ const RatioTableReporter::Figure* RatioTableReporter::Find(const Source& source)
     return found == figures_.end() ? nullptr : &found->second;
 }
 
+// A table of the ratios whose two sides ran (a program that runs its
+// benchmarks in parts has a table after each part that completes one).
 void RatioTableReporter::Finalize() {
     if (!tableOnly_) ConsoleReporter::Finalize();
-    std::printf("%-40s %-30s %-30s %7s\n", "measure", "figure: median [min-max]", "baseline: median", "ratio");
+    std::vector<const Ratio*> ready;
     for (const Ratio& ratio : ratios_) {
         const Figure* figure = Find(ratio.figure);
         const Figure* baseline = Find(ratio.baseline);
-        if (!figure || !baseline || baseline->median <= 0) continue;  // not run: filtered out, or failed
+        if (figure && baseline && baseline->median > 0 && !printed_.count(ratio.measure)) ready.push_back(&ratio);
+    }
+    if (ready.empty()) return;
+    std::printf("%-40s %-30s %-30s %7s\n", "measure", "figure: median [min-max]", "baseline: median", "ratio");
+    for (const Ratio* r : ready) {
+        const Ratio& ratio = *r;
+        printed_.insert(ratio.measure);
+        const Figure* figure = Find(ratio.figure);
+        const Figure* baseline = Find(ratio.baseline);
         const std::string range = Number(figure->median) + " " + ratio.unit + " [" + Number(figure->min) + "-" +
                                   Number(figure->max) + "]";
         const std::string base = Number(baseline->median) + " " + ratio.unit + " (" + ratio.baselineName + ")";

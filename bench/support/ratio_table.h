@@ -13,12 +13,14 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace bench {
 
-// A figure: a benchmark's real time, or one of its counters.
+// A figure: a benchmark's real time, or one of its counters. A benchmark
+// with arguments is named with them, "name/arg".
 struct Source {
     std::string benchmark;
     std::string counter;  // empty: the real time
@@ -30,6 +32,7 @@ struct Ratio {
     Source baseline;
     std::string unit;           // "ms", "us", "ns/row", "MB", "bytes", ...
     std::string baselineName;   // how the table names the baseline
+    double counterScale = 1;    // counters in the unit (1e9 for a counter of seconds shown in ns)
 };
 
 // Median, min and max over the repetitions.
@@ -46,13 +49,14 @@ private:
     struct Figure {
         double median = 0, min = 0, max = 0;
     };
-    double Value(const Run& run, const std::string& counter, const std::string& unit) const;
+    double Value(const Run& run, const std::string& counter, const Ratio& ratio) const;
     const Figure* Find(const Source& source) const;
 
     std::vector<Ratio> ratios_;
     std::vector<std::string> notes_;
     bool tableOnly_;
     std::map<std::string, Figure> figures_;  // by benchmark name and counter
+    std::set<std::string> printed_;          // measures already in a table
 };
 
 // Takes --table out of the arguments before the library sees them.
