@@ -12,7 +12,8 @@ velkora_install "${velkora_packages[@]}" "${velkora_test_packages[@]}"
 build=${1:-build}
 velkora_build "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DVELKORA_BENCH=ON >/dev/null
 
-programs=(velkora_bench_engine velkora_bench_render velkora_bench_sirds velkora_bench_saver velkora_bench_platform)
+programs=(velkora_bench_engine velkora_bench_render velkora_bench_sirds velkora_bench_saver velkora_bench_screens
+  velkora_bench_platform)
 [ -x "$build/bin/velkora_bench_x11" ] && command -v Xvfb >/dev/null && programs+=(velkora_bench_x11)
 [ -x "$build/bin/velkora_bench_wayland" ] && command -v sway >/dev/null && programs+=(velkora_bench_wayland)
 

@@ -4,7 +4,8 @@
 // two monitors, 3840 x 2160 and 1920 x 1080 side by side, sweeps each
 // monitor's stereogram (every band, platform calls included, timer waits left
 // out); the time per pixel of the large one is reported as a multiple of the
-// small one's, measured in the same run. Peak memory: a whole `velkora /s`
+// small one's, measured in the same run (median of the repetitions, with
+// min and max). Peak memory: a whole `velkora /s`
 // process on a 3840 x 2160 headless screen (virtual clock), through its
 // first sweep, started before this program holds a screen of its own: a
 // child's peak counts its parent's at the start, when that is higher.
@@ -19,6 +20,7 @@
 #include "device/screen.h"
 #include "globals.h"
 #include "on_platform.h"
+#include "ratio_table.h"
 #include "run_program.h"
 #include "saver_window.h"
 #include "settings.h"
@@ -73,32 +75,10 @@ void BM_SaverPeakMemory3840x2160(benchmark::State& state) {
     state.counters["peak_MB"] = peak / 1024.0;
 }
 
-BENCHMARK(BM_MonitorSweep)->Arg(kSmallW)->Arg(kLargeW)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_MonitorSweep)->Arg(kSmallW)->Arg(kLargeW)->Unit(benchmark::kMillisecond)->Apply([](auto* b) {
+    bench::Repeated(b, 5);
+});
 BENCHMARK(BM_SaverPeakMemory3840x2160)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The console report, then the large monitor's time per pixel as a multiple
-// of the small one's (the medians of the repetitions).
-class PerPixelReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto counter = run.counters.find("ns_per_pixel");
-            if (run.aggregate_name != "median" || counter == run.counters.end()) continue;
-            nsPerPixel_[run.run_name.args] = counter->second.value * 1e9;
-        }
-    }
-    void Finalize() override {
-        const double small = nsPerPixel_[std::to_string(kSmallW)], large = nsPerPixel_[std::to_string(kLargeW)];
-        if (small > 0)
-            std::printf("\nper-monitor sweep: %.3f ns/pixel at %dx%d, %.3f at %dx%d: ratio %.3f\n", large, kLargeW,
-                        kLargeH, small, kSmallW, kSmallH, large / small);
-        ConsoleReporter::Finalize();
-    }
-
-private:
-    std::map<std::string, double> nsPerPixel_;
-};
 
 // The two kinds run apart, so --benchmark_filter chooses between them.
 bool Wanted(const std::string& name) {
@@ -108,13 +88,20 @@ bool Wanted(const std::string& name) {
 
 }  // namespace
 
+const std::vector<bench::Ratio> kRatios = {
+    {"screens: sweep a pixel, 3840x2160 monitor", {"BM_MonitorSweep/3840", "ns_per_pixel"},
+     {"BM_MonitorSweep/1920", "ns_per_pixel"}, "ns", "1920x1080 monitor", 1e9},
+};
+
 int main(int argc, char** argv) {
+    const bool tableOnly = bench::TakeTableFlag(&argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     plat::StartSettings settings = bench::HeadlessSettings(kLargeW + kSmallW, kLargeH, plat::PixelFormat::Bpp8);
     settings.headless.monitors = {plat::Monitor{plat::Box{0, 0, kLargeW, kLargeH}},
                                   plat::Monitor{plat::Box{kLargeW, 0, kLargeW + kSmallW, kSmallH}}};
-    PerPixelReporter reporter;
+    bench::RatioTableReporter reporter(kRatios, {"screens: two monitors side by side on one headless screen"},
+                                       tableOnly);
     if (Wanted("BM_SaverPeakMemory3840x2160")) benchmark::RunSpecifiedBenchmarks(&reporter, "BM_SaverPeakMemory");
     if (!Wanted("BM_MonitorSweep/")) return 0;
     return bench::RunOnPlatform(settings, [&] { benchmark::RunSpecifiedBenchmarks(&reporter, "BM_MonitorSweep"); });
