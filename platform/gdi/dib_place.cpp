@@ -63,13 +63,17 @@ std::array<uint32_t, 256> IndexValues(const std::vector<uint32_t>& values) {
     return all;
 }
 
+// Pixel x of a scan: a table index, or a colour 0x00RRGGBB.
 template <int Bits>
-uint32_t BitsAt(const uint8_t* row, int x) {
+uint32_t BitsAt(const DibInfo& dib, const uint8_t* row, int x) {
     if constexpr (Bits == 1) return (row[x / 8] >> (7 - x % 8)) & 1;
     if constexpr (Bits == 4) return (x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4);
     if constexpr (Bits == 8) return row[x];
-    const uint8_t* p = row + 3 * static_cast<size_t>(x);  // blue, green, red
-    return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
+    if constexpr (Bits == 24) {
+        const uint8_t* p = row + 3 * static_cast<size_t>(x);  // blue, green, red
+        return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
+    }
+    return DibPixelAt(dib, row, x);  // 16 and 32 bits, through the colour masks
 }
 
 // One scan line's pixels under the destination columns, those its data
@@ -77,7 +81,7 @@ uint32_t BitsAt(const uint8_t* row, int x) {
 // consecutive: the columns are one run, left to right (a picture drawn at
 // its own size).
 template <int Bits, PixelFormat F>
-void PlaceScan(const uint8_t* bits, int available, const std::array<uint32_t, 256>& indexValues,
+void PlaceScan(const DibInfo& dib, const uint8_t* bits, int available, const std::array<uint32_t, 256>& indexValues,
                const std::vector<int>& columns, bool consecutive, uint8_t* out, int left) {
     if constexpr (Bits == 8 && F == PixelFormat::Bpp8) {
         const int first = columns.front(), count = static_cast<int>(columns.size());
@@ -91,7 +95,7 @@ void PlaceScan(const uint8_t* bits, int available, const std::array<uint32_t, 25
     for (size_t i = 0; i < columns.size(); ++i) {
         const int column = columns[i];
         if (column < 0 || column >= available) continue;
-        const uint32_t decoded = BitsAt<Bits>(bits, column);
+        const uint32_t decoded = BitsAt<Bits>(dib, bits, column);
         uint32_t value;
         if constexpr (Bits <= 8) {
             value = indexValues[decoded];
@@ -134,7 +138,7 @@ void PlaceBandPart(const DibInfo& dib, int firstScan, int scans, const std::arra
         }
         const size_t inRow = std::min(dib.stride, dib.bitsSize - offset);
         const int available = static_cast<int>(std::min<size_t>(dib.width, inRow * 8 / Bits));
-        PlaceScan<Bits, F>(dib.bits + offset, available, indexValues, columns, consecutive, target.Row(y), part.left);
+        PlaceScan<Bits, F>(dib, dib.bits + offset, available, indexValues, columns, consecutive, target.Row(y), part.left);
         lastScan = scan;
     }
 }
@@ -159,6 +163,10 @@ void DrawUncompressed(const DibInfo& dib, int firstScan, int scans, const std::v
             return DrawUncompressedAt<4>(dib, firstScan, scans, indexValues, m, target, clip);
         case 8:
             return DrawUncompressedAt<8>(dib, firstScan, scans, indexValues, m, target, clip);
+        case 16:
+            return DrawUncompressedAt<16>(dib, firstScan, scans, indexValues, m, target, clip);
+        case 32:
+            return DrawUncompressedAt<32>(dib, firstScan, scans, indexValues, m, target, clip);
         default:
             return DrawUncompressedAt<24>(dib, firstScan, scans, indexValues, m, target, clip);
     }

@@ -56,6 +56,10 @@ struct DecodedDib {
     std::vector<uint8_t> present;
 };
 
+// Pixel x of an uncompressed scan row: the colour-table index for up to 8
+// bits, 0x00RRGGBB for more (16 and 32 bits through the colour masks).
+uint32_t DibPixelAt(const DibInfo& dib, const uint8_t* row, int x);
+
 // Decodes rows [firstRow, firstRow + rowCount) counted in DIB scan order from
 // the bottom (the band of SetDIBitsToDevice); the whole picture by default.
 DecodedDib DecodeDib(const DibInfo& dib, int firstScan = 0, int scanCount = -1);

@@ -33,7 +33,9 @@ uint32_t LittleEndian(const uint8_t* p, int bytes) {
     return v;
 }
 
-uint32_t PixelAt(const DibInfo& dib, const uint8_t* row, int x) {
+}  // namespace
+
+uint32_t DibPixelAt(const DibInfo& dib, const uint8_t* row, int x) {
     switch (dib.bitCount) {
         case 1:
             return (row[x / 8] >> (7 - x % 8)) & 1;
@@ -50,6 +52,8 @@ uint32_t PixelAt(const DibInfo& dib, const uint8_t* row, int x) {
     }
 }
 
+namespace {
+
 // Rows cut short by the end of the data keep the pixels whose bits all exist.
 void DecodeUncompressed(const DibInfo& dib, DibBand& band) {
     for (int s = 0; s < band.scanCount; ++s) {
@@ -58,7 +62,7 @@ void DecodeUncompressed(const DibInfo& dib, DibBand& band) {
         size_t available = std::min(dib.stride, dib.bitsSize - offset);
         int pixels = static_cast<int>(std::min<size_t>(dib.width, available * 8 / dib.bitCount));
         const uint8_t* row = dib.bits + offset;
-        for (int x = 0; x < pixels; ++x) band.Put(s, x, PixelAt(dib, row, x));
+        for (int x = 0; x < pixels; ++x) band.Put(s, x, DibPixelAt(dib, row, x));
     }
 }
 
