@@ -89,7 +89,7 @@ bool Wanted(const std::string& name) {
 }  // namespace
 
 const std::vector<bench::Ratio> kRatios = {
-    {"screens: sweep a pixel, 3840x2160 monitor", {"BM_MonitorSweep/3840", "ns_per_pixel"},
+    {"screens: a pixel's sweep, 3840x2160", {"BM_MonitorSweep/3840", "ns_per_pixel"},
      {"BM_MonitorSweep/1920", "ns_per_pixel"}, "ns", "1920x1080 monitor", 1e9},
 };
 

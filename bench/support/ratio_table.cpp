@@ -56,11 +56,11 @@ void RatioTableReporter::ReportRuns(const std::vector<Run>& runs) {
         if (run.run_type != Run::RT_Aggregate) continue;
         const std::string& statistic = run.aggregate_name;
         if (statistic != "median" && statistic != "min" && statistic != "max") continue;
+        const std::string& function = run.run_name.function_name;
         const std::string& args = run.run_name.args;
-        const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
         for (const Ratio& ratio : ratios_) {
             for (const Source* source : {&ratio.figure, &ratio.baseline}) {
-                if (source->benchmark != name) continue;
+                if (source->benchmark != function && source->benchmark != function + "/" + args) continue;
                 Figure& f = figures_[Key(source->benchmark, source->counter)];
                 const double v = Value(run, source->counter, ratio);
                 (statistic == "median" ? f.median : statistic == "min" ? f.min : f.max) = v;

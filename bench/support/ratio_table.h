@@ -20,7 +20,8 @@
 namespace bench {
 
 // A figure: a benchmark's real time, or one of its counters. A benchmark
-// with arguments is named with them, "name/arg".
+// whose arguments tell it apart from others of its name is named with them,
+// "name/arg".
 struct Source {
     std::string benchmark;
     std::string counter;  // empty: the real time
