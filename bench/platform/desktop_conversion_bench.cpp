@@ -3,6 +3,8 @@
 // memcpy of the same frame at 4 bytes a pixel, timed side by side in each
 // iteration. Each conversion starts cold, as at the start of a run: the
 // palette has changed since the last one, so nothing found before is kept.
+// The table (row_path_bench.cpp) sets the median conversion against the
+// median memcpy.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "gdi/system_palette.h"
 #include "on_platform.h"
 #include "photo_picture.h"
+#include "ratio_table.h"
 
 namespace {
 
@@ -60,8 +63,10 @@ void DesktopConversion(benchmark::State& state, plat::PixelFormat format) {
 BENCHMARK_CAPTURE(DesktopConversion, palette256, plat::PixelFormat::Bpp8)
     ->Name("DesktopConversion/256_colours")
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](auto* b) { bench::Repeated(b, 7); });
 BENCHMARK_CAPTURE(DesktopConversion, colours16, plat::PixelFormat::Bpp4)
     ->Name("DesktopConversion/16_colours")
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](auto* b) { bench::Repeated(b, 7); });

@@ -171,6 +171,10 @@ const std::vector<bench::Ratio> kRatios = {
     {"row path 4-bit, 64 rows of 1280", {"Band4/platform", ""}, {"Band4/memcpy", ""}, "us", "2 memcpy a row"},
     {"row path 4-bit on true colour", {"Band4TrueColour/platform", ""}, {"Band4TrueColour/by_hand", ""}, "us",
      "by hand"},
+    {"desktop photo 1920x1080 into 256 colours", {"DesktopConversion/256_colours", "convert_ms"},
+     {"DesktopConversion/256_colours", "memcpy_ms"}, "ms", "memcpy of the frame"},
+    {"desktop photo 1920x1080 into 16 colours", {"DesktopConversion/16_colours", "convert_ms"},
+     {"DesktopConversion/16_colours", "memcpy_ms"}, "ms", "memcpy of the frame"},
 };
 
 }  // namespace

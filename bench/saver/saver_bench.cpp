@@ -25,10 +25,10 @@
 #include "globals.h"
 #include "image/bmp_write.h"
 #include "on_platform.h"
+#include "photo_picture.h"
 #include "ratio_table.h"
 #include "run_program.h"
 #include "saver_window.h"
-#include "scenes.h"
 #include "settings.h"
 
 namespace {
@@ -58,7 +58,7 @@ const std::string& DesktopFile(bool photo) {
     std::string& path = paths[photo];
     if (path.empty()) {
         path = WorkDir() + (photo ? "/photo.bmp" : "/flat.bmp");
-        harness::WriteFile(path, plat::Bmp24(photo ? bench::PhotoColours(kDesktopWidth, kDesktopHeight)
+        harness::WriteFile(path, plat::Bmp24(photo ? bench::PhotoPicture(kDesktopWidth, kDesktopHeight)
                                                    : FlatColours(kDesktopWidth, kDesktopHeight)));
     }
     return path;

@@ -102,21 +102,4 @@ std::vector<uint8_t> SceneGreys(Scene scene, int width, int height) {
     return greys;
 }
 
-plat::RgbImage PhotoColours(int width, int height) {
-    plat::RgbImage image{width, height, std::vector<plat::Rgb>(static_cast<size_t>(width) * height)};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double light = PhotoGrey(width, height, x, y);
-            const double hue = Detail(5, width, x, y);  // tints that wander over the picture
-            const bool sky = y < height / 2;
-            auto grain = [&](uint32_t seed) { return 6 * LatticeValue(seed, x, y); };
-            image.pixels[static_cast<size_t>(y) * width + x] =
-                plat::Rgb{Clamp(light * (sky ? 0.75 : 1.05) + 30 * hue + grain(11)),
-                          Clamp(light * (sky ? 0.85 : 0.95) - 10 * hue + grain(12)),
-                          Clamp(light * (sky ? 1.15 : 0.7) - 25 * hue + grain(13))};
-        }
-    }
-    return image;
-}
-
 }  // namespace bench

@@ -1,12 +1,10 @@
-// scenes.h — the pictures the benchmarks measure on, made the same on every
-// run: depth maps of four kinds, and a photograph-like desktop.
+// scenes.h — the depth maps the benchmarks measure on, of four kinds, made
+// the same on every run.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "image/rgb_image.h"
 
 namespace bench {
 
@@ -21,10 +19,5 @@ std::string SceneName(Scene scene);
 
 // Greys, row-major, brighter nearer.
 std::vector<uint8_t> SceneGreys(Scene scene, int width, int height);
-
-// A photograph-like picture in colour: a sky over land, with detail at every
-// scale and grain in each channel, so nearly every pixel differs from its
-// neighbours.
-plat::RgbImage PhotoColours(int width, int height);
 
 }  // namespace bench
