@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "image/png_format.h"
+
 namespace plat {
 namespace {
 
-constexpr size_t kSignatureSize = 8;
 constexpr uint32_t kMaxChunkLength = 0x7FFFFFFF;
-constexpr uint8_t kGrey = 0, kRgb = 2;
 enum Filter : uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
 
 uint32_t BigEndian32(const uint8_t* p) {
@@ -38,9 +38,9 @@ bool PlainHeader(const uint8_t* p, uint32_t length, Plain* plain) {
     plain->width = BigEndian32(p);
     plain->height = BigEndian32(p + 4);
     const uint8_t depth = p[8], colour = p[9];
-    plain->bpp = colour == kGrey ? 1 : 3;
+    plain->bpp = colour == kPngGrey ? 1 : 3;
     return plain->width > 0 && plain->height > 0 && plain->width <= static_cast<uint32_t>(kMaxImageSide) &&
-           plain->height <= static_cast<uint32_t>(kMaxImageSide) && depth == 8 && (colour == kGrey || colour == kRgb) &&
+           plain->height <= static_cast<uint32_t>(kMaxImageSide) && depth == 8 && (colour == kPngGrey || colour == kPngRgb) &&
            p[10] == 0 && p[11] == 0 && p[12] == 0;
 }
 
@@ -48,7 +48,7 @@ bool PlainHeader(const uint8_t* p, uint32_t length, Plain* plain) {
 // data in one run, nothing critical but these, and the end.
 bool WalkChunks(const uint8_t* data, size_t size, Plain* plain) {
     bool header = false, ended = false, dataDone = false;
-    for (size_t at = kSignatureSize; !ended;) {
+    for (size_t at = sizeof kPngSignature; !ended;) {
         if (size - at < 12) return false;
         const uint32_t length = BigEndian32(data + at);
         const uint8_t* type = data + at + 4;
@@ -221,7 +221,7 @@ bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
 std::optional<ImageResult> ReadPlainPng(const uint8_t* data, size_t size, const PngSink& sink) {
     Plain plain;
     std::vector<uint8_t> raw;
-    if (size < kSignatureSize || !WalkChunks(data, size, &plain) || !Inflate(plain, &raw) || !Unfilter(plain, raw))
+    if (size < sizeof kPngSignature || !WalkChunks(data, size, &plain) || !Inflate(plain, &raw) || !Unfilter(plain, raw))
         return std::nullopt;
     if (ImageResult begun = sink.start(static_cast<int>(plain.width), static_cast<int>(plain.height)); !begun)
         return begun;

@@ -14,19 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "image/png_format.h"
 #include "image/image_io.h"
 #include "image/png_plain.h"
 
 namespace plat {
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Text, profiles and the like are of no use here: a chunk larger than this,
 // or more of them in all, is refused rather than inflated.
 constexpr size_t kMaxChunkBytes = size_t{8} << 20;
 constexpr size_t kMaxChunkCache = size_t{64} << 20;
-constexpr int kGreyAlpha = 4;
-constexpr int kRgba = 6;
 
 struct SpngFree {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
@@ -48,7 +46,7 @@ bool DataCanHold(const spng_ihdr& ihdr, size_t size) {
 
 bool HasAlpha(spng_ctx* ctx, const spng_ihdr& ihdr) {
     spng_trns trns{};
-    return ihdr.color_type == kGreyAlpha || ihdr.color_type == kRgba || spng_get_trns(ctx, &trns) == 0;
+    return ihdr.color_type == kPngGreyAlpha || ihdr.color_type == kPngRgba || spng_get_trns(ctx, &trns) == 0;
 }
 
 // libpng's png_set_scale_16: the high byte, corrected by the low one.
@@ -64,7 +62,7 @@ uint32_t BigEndian32(const uint8_t* p) {
 // libspng stops at the end chunk's name: a file cut within its checksum, or
 // with that damaged, is still refused, chunk by chunk to there.
 bool HoldsWholeEnd(const uint8_t* data, size_t size) {
-    for (uint64_t at = sizeof kSignature; at + sizeof kEnd <= size;) {
+    for (uint64_t at = sizeof kPngSignature; at + sizeof kEnd <= size;) {
         if (std::memcmp(data + at + 4, kEnd + 4, 4) == 0) return std::memcmp(data + at, kEnd, sizeof kEnd) == 0;
         at += 12 + uint64_t{BigEndian32(data + at)};
     }
@@ -174,7 +172,7 @@ int DecodeRows(spng_ctx* ctx, const spng_ihdr& ihdr, const PngSink& sink) {
 }
 
 ImageResult DecodePng(const uint8_t* data, size_t size, const PngSink& sink) {
-    if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
+    if (size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0)
         return ImageResult::Refused("not a PNG image");
     if (std::optional<ImageResult> plain = ReadPlainPng(data, size, sink)) return *plain;
     SpngContext ctx(spng_ctx_new(0));

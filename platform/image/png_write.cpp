@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "image/png_format.h"
 #include "image/image_io.h"
 #include "image/png_encode.h"
 #include "kernel/posix_file.h"
@@ -17,10 +18,8 @@
 namespace plat {
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kCompressionLevel = 6;        // libdeflate's own default: most of the gain of 12 at a fraction
 constexpr size_t kMaxIdatBytes = size_t{1} << 20;  // image data split into chunks of at most this
-constexpr uint8_t kColourTypeGrey = 0, kColourTypeRgb = 2, kColourTypePalette = 3;
 enum Filter : uint8_t { kNone = 0, kUp = 2, kPaeth = 4 };
 
 void Put32(std::string& s, uint32_t v) {
@@ -107,7 +106,7 @@ std::string Header(const PngPicture& p) {
     Put32(ihdr, static_cast<uint32_t>(p.width));
     Put32(ihdr, static_cast<uint32_t>(p.height));
     ihdr += static_cast<char>(p.bitsPerPixel == 24 ? 8 : p.bitsPerPixel);
-    ihdr += static_cast<char>(p.bitsPerPixel == 24 ? kColourTypeRgb : p.palette.empty() ? kColourTypeGrey : kColourTypePalette);
+    ihdr += static_cast<char>(p.bitsPerPixel == 24 ? kPngRgb : p.palette.empty() ? kPngGrey : kPngPalette);
     ihdr.append(3, '\0');  // deflate, adaptive filters, no interlace
     return ihdr;
 }
@@ -127,7 +126,7 @@ ImageResult EncodePng(const PngPicture& picture, std::string* file) {
     if (!Acceptable(picture)) return ImageResult::Refused("the picture is empty or malformed");
     std::vector<uint8_t> packed;
     if (!Deflate(FilteredRows(picture), &packed)) return ImageResult::Refused("PNG: out of memory");
-    file->assign(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+    file->assign(reinterpret_cast<const char*>(kPngSignature), sizeof kPngSignature);
     const std::string ihdr = Header(picture);
     PutChunk(*file, "IHDR", reinterpret_cast<const uint8_t*>(ihdr.data()), ihdr.size());
     if (picture.bitsPerPixel != 24 && !picture.palette.empty()) {
