@@ -66,11 +66,14 @@ XvfbServer::XvfbServer(int width, int height) {
     close(ready[0]);
 }
 
-XvfbServer::~XvfbServer() {
+XvfbServer::~XvfbServer() { Stop(); }
+
+void XvfbServer::Stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     int status;
     waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 }  // namespace harness

@@ -18,6 +18,8 @@ public:
 
     bool Started() const { return !display_.empty(); }
     const std::string& Display() const { return display_; }  // ":N"
+    // Ends the server now, as a crashed or stopped X server would go.
+    void Stop();
 
 private:
     pid_t pid_ = -1;

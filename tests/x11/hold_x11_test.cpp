@@ -233,4 +233,22 @@ TEST_F(X11HoldTest, UnderXScreenSaverTheSaverEndsWithItsWindow) {
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
+// The saver never runs on without its screen: the X server gone, it says so
+// and ends with status 1, its lock free for the next run.
+TEST_F(X11HoldTest, TheSaverEndsWhenItsDisplayGoes) {
+    vtest::X11Run run(kWidth, kHeight);
+    ASSERT_TRUE(run.Ready());
+    run.Start({"/s"});
+    ASSERT_TRUE(run.WaitForWindow("^Screen Saver.Stereogram$"));
+    run.StopServer();
+    harness::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("velkora: the connection to the X display was lost"), std::string::npos) << result.err;
+    vtest::SaverRun next;
+    next.env = run.Files().env;
+    next.env["VELKORA_BACKEND"] = "headless";
+    next.script = {"wait 200", "key Escape"};
+    EXPECT_EQ(next.Run({"/s"}).status, 0) << "the lock was kept";
+}
+
 }  // namespace

@@ -71,6 +71,12 @@ void X11Run::Start(const std::vector<std::string>& args) {
     program_ = std::make_unique<harness::BackgroundProgram>(harness::ProgramPath("velkora"), args, files_.env, files_.dir);
 }
 
+void X11Run::StopServer() {
+    if (connection_) XCloseDisplay(connection_);
+    connection_ = nullptr;
+    server_.Stop();
+}
+
 harness::RunResult X11Run::Finish() { return program_ ? program_->Finish(kProgramSeconds) : harness::RunResult{}; }
 
 harness::RunResult X11Run::Tool(const std::vector<std::string>& argv, int timeoutSeconds) {

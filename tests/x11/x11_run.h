@@ -43,6 +43,8 @@ public:
     // Waits for it to end.
     harness::RunResult Finish();
     bool Running() { return program_ && program_->Running(); }
+    // Takes the X server away under the running program.
+    void StopServer();
 
     // Runs a tool (xdotool, xwd) on this display and waits for it.
     harness::RunResult Tool(const std::vector<std::string>& argv, int timeoutSeconds = 10);
