@@ -94,6 +94,11 @@ SwaySession::~SwaySession() {
     }
 }
 
+void SwaySession::Kill() {
+    if (sway_) sway_->Finish(0);
+    sway_.reset();
+}
+
 bool SwaySession::WaitForSockets() {
     for (auto deadline = Clock::now() + kStartLimit; Clock::now() < deadline;) {
         std::string display, ipc;

@@ -48,6 +48,8 @@ public:
     bool CreateOutput(int width, int height);
     // The output as grim copies it, as a binary PPM.
     std::string Screenshot(const std::string& output) const;
+    // Kills sway, as a crash would: its clients lose their connection.
+    void Kill();
 
 private:
     bool WaitForSockets();

@@ -136,6 +136,19 @@ TEST_F(WaylandSaverTest, CoversEveryOutputWithItsPartOfTheScreen) {
 
 // Wayland chosen because $WAYLAND_DISPLAY is set gives way to the next back
 // end (headless here); asked for by name, it ends the run.
+// The saver never runs on without its screen: the compositor crashed, it
+// says so and ends with status 1. (A compositor that exits in order closes
+// the saver's surfaces first, and the saver ends with 0.)
+TEST_F(WaylandSaverTest, TheSaverEndsWhenTheCompositorGoes) {
+    vtest::WaylandRun run(kWidth, kHeight);
+    std::string failure;
+    ASSERT_TRUE(SweepDesktop(run, &failure)) << failure;
+    run.Sway().Kill();
+    harness::RunResult result = run.Finish();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("velkora: the Wayland compositor went away"), std::string::npos) << result.err;
+}
+
 TEST(WaylandStartTest, NoCompositorAtTheDisplayIsReportedAndTheNextBackEndRuns) {
     vtest::SaverRun files;
     files.env["XDG_RUNTIME_DIR"] = files.dir;
