@@ -23,11 +23,13 @@ ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image);
 // start(width, height) once the header has passed every check (a refusal
 // from it ends the reading), then row(y, colours) for each row, top first;
 // with greyRow set, a picture of 8-bit greys hands its rows there instead,
-// as they are stored.
+// as they are stored; with grey16Row set, a picture of 16-bit greys without
+// transparency hands its samples there, whole (not rounded to 8 bits).
 struct PngSink {
     std::function<ImageResult(int width, int height)> start;
     std::function<void(int y, const Rgb* colours)> row;
     std::function<void(int y, const uint8_t* greys)> greyRow;
+    std::function<void(int y, const uint16_t* greys)> grey16Row;
 };
 ImageResult ReadPngRows(const uint8_t* data, size_t size, const PngSink& sink);
 ImageResult WritePngFile(const std::string& path, const RgbImage& image);

@@ -3,7 +3,7 @@
 //
 // Transparency is composited on black, the colour an empty screen shows.
 // 16-bit samples are rounded to 8 bits as libpng's scaling does, so that a
-// picture reads as it always did.
+// picture reads as it always did; 16-bit greys go whole to a sink that takes them.
 #include <spng.h>
 
 #include <algorithm>
@@ -74,11 +74,13 @@ uint8_t OnBlack(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((val
 uint8_t Same8(uint8_t sample) { return sample; }
 
 // What the decoder hands out a row at a time, and how it becomes RGB.
-enum class RowForm : uint8_t { Rgb, Grey, Rgba8, Rgba16 };
+enum class RowForm : uint8_t { Rgb, Grey, Grey16, Rgba8, Rgba16 };
 
-RowForm FormOf(spng_ctx* ctx, const spng_ihdr& ihdr) {
+RowForm FormOf(spng_ctx* ctx, const spng_ihdr& ihdr, const PngSink& sink) {
+    const bool alpha = HasAlpha(ctx, ihdr);
+    if (ihdr.color_type == kPngGrey && ihdr.bit_depth == 16 && !alpha && sink.grey16Row) return RowForm::Grey16;
     if (ihdr.bit_depth == 16) return RowForm::Rgba16;
-    if (HasAlpha(ctx, ihdr)) return RowForm::Rgba8;
+    if (alpha) return RowForm::Rgba8;
     if (ihdr.color_type == 0 && ihdr.bit_depth == 8) return RowForm::Grey;  // as stored: no conversion to do
     return RowForm::Rgb;
 }
@@ -89,6 +91,8 @@ int SpngFormat(RowForm form) {
             return SPNG_FMT_RGB8;
         case RowForm::Grey:
             return SPNG_FMT_G8;
+        case RowForm::Grey16:
+            return SPNG_FMT_PNG;  // the samples as stored, in the host's byte order
         case RowForm::Rgba8:
             return SPNG_FMT_RGBA8;
         case RowForm::Rgba16:
@@ -113,6 +117,8 @@ void ToColours(RowForm form, const uint8_t* decoded, size_t width, Rgb* out) {
         case RowForm::Rgb:
             std::memcpy(out, decoded, width * sizeof(Rgb));
             break;
+        case RowForm::Grey16:  // handed on as they are, never made colours
+            break;
         case RowForm::Grey:
             for (size_t x = 0; x < width; ++x) out[x] = Rgb{decoded[x], decoded[x], decoded[x]};
             break;
@@ -128,13 +134,32 @@ void ToColours(RowForm form, const uint8_t* decoded, size_t width, Rgb* out) {
     }
 }
 
+// What a row is decoded into before the sink has it.
+struct RowBuffers {
+    std::vector<Rgb> colours;
+    std::vector<uint16_t> greys16;  // the decoder's rows need not be aligned for them
+};
+
+RowBuffers BuffersFor(RowForm form, uint32_t width) {
+    RowBuffers buffers;
+    if (form == RowForm::Grey16) buffers.greys16.resize(width);
+    else buffers.colours.resize(width);
+    return buffers;
+}
+
 // Interlaced pictures come whole: their rows fill in over seven passes.
 // One decoded row to the sink: greys as they are when it takes them.
-void HandOn(RowForm form, const uint8_t* decoded, uint32_t y, std::vector<Rgb>& colours, const PngSink& sink) {
+void HandOn(RowForm form, const uint8_t* decoded, uint32_t y, RowBuffers& buffers, const PngSink& sink) {
     if (form == RowForm::Grey && sink.greyRow) {
         sink.greyRow(static_cast<int>(y), decoded);
         return;
     }
+    if (form == RowForm::Grey16) {
+        std::memcpy(buffers.greys16.data(), decoded, buffers.greys16.size() * sizeof(uint16_t));
+        sink.grey16Row(static_cast<int>(y), buffers.greys16.data());
+        return;
+    }
+    std::vector<Rgb>& colours = buffers.colours;
     ToColours(form, decoded, colours.size(), colours.data());
     sink.row(static_cast<int>(y), colours.data());
 }
@@ -145,8 +170,8 @@ int DecodeWhole(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngSin
     std::vector<uint8_t> decoded(bytes);
     if (int error = spng_decode_image(ctx, decoded.data(), bytes, SpngFormat(form), SPNG_DECODE_TRNS)) return error;
     const size_t rowBytes = bytes / ihdr.height;
-    std::vector<Rgb> colours(ihdr.width);
-    for (uint32_t y = 0; y < ihdr.height; ++y) HandOn(form, decoded.data() + y * rowBytes, y, colours, sink);
+    RowBuffers buffers = BuffersFor(form, ihdr.width);
+    for (uint32_t y = 0; y < ihdr.height; ++y) HandOn(form, decoded.data() + y * rowBytes, y, buffers, sink);
     return 0;
 }
 
@@ -156,17 +181,17 @@ int DecodeByRows(spng_ctx* ctx, const spng_ihdr& ihdr, RowForm form, const PngSi
     if (int error = spng_decode_image(ctx, nullptr, 0, SpngFormat(form), SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
         return error;
     std::vector<uint8_t> decoded(bytes / ihdr.height);
-    std::vector<Rgb> colours(ihdr.width);
+    RowBuffers buffers = BuffersFor(form, ihdr.width);
     for (uint32_t y = 0; y < ihdr.height; ++y) {
         int error = spng_decode_row(ctx, decoded.data(), decoded.size());
         if (error != 0 && !(error == SPNG_EOI && y + 1 == ihdr.height)) return error;
-        HandOn(form, decoded.data(), y, colours, sink);
+        HandOn(form, decoded.data(), y, buffers, sink);
     }
     return 0;
 }
 
 int DecodeRows(spng_ctx* ctx, const spng_ihdr& ihdr, const PngSink& sink) {
-    const RowForm form = FormOf(ctx, ihdr);
+    const RowForm form = FormOf(ctx, ihdr, sink);
     int error = ihdr.interlace_method != 0 ? DecodeWhole(ctx, ihdr, form, sink) : DecodeByRows(ctx, ihdr, form, sink);
     return error ? error : spng_decode_chunks(ctx);  // the rest of the file, to its end
 }
@@ -212,7 +237,8 @@ ImageResult ReadPngMemory(const uint8_t* data, size_t size, RgbImage* image) {
                  .row = [&](int y, const Rgb* colours) {
                      std::copy_n(colours, read.width, &read.pixels[static_cast<size_t>(y) * read.width]);
                  },
-                 .greyRow = {}};
+                 .greyRow = {},
+                 .grey16Row = {}};
     ImageResult result = ReadPngRows(data, size, sink);
     if (result) *image = std::move(read);
     return result;

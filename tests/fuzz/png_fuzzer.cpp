@@ -1,8 +1,8 @@
 // png_fuzzer.cpp — PNG files as velkora-render and the headless desktop
-// read them: any bytes end in a picture of the size it claims, or in a
-// reason, never in a crash. Each input is read as it is and once more with
-// its chunk checksums made right, so that mutations get past the checksums
-// into the decoding of the picture.
+// read them, as colours and as stored greys (8 or 16 bits): any bytes end in
+// a picture of the size it claims, or in a reason, never in a crash. Each
+// input is read as it is and once more with its chunk checksums made right,
+// so that mutations get past the checksums into the decoding of the picture.
 #include <zlib.h>
 
 #include "fuzz_input.h"
@@ -28,6 +28,21 @@ std::string WithRightChecksums(std::string file) {
     return file;
 }
 
+// Read again as a depth map is, its greys as they are stored: every row
+// comes once, in order, whatever form it takes.
+void ReadAsStored(const std::string& file) {
+    int height = 0, next = 0;
+    auto row = [&](int y) {
+        vtest::Require(y == next++ && y < height, "each row comes once, in order, within the picture");
+    };
+    plat::PngSink sink{.start = [&](int, int h) { height = h; return plat::ImageResult{}; },
+                       .row = [&](int y, const plat::Rgb*) { row(y); },
+                       .greyRow = [&](int y, const uint8_t*) { row(y); },
+                       .grey16Row = [&](int y, const uint16_t*) { row(y); }};
+    plat::ImageResult read = plat::ReadPngRows(reinterpret_cast<const uint8_t*>(file.data()), file.size(), sink);
+    vtest::Require(!read || next == height, "a picture that was read gave every row");
+}
+
 void Read(const std::string& file) {
     plat::RgbImage image;
     plat::ImageResult read = plat::ReadPngMemory(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image);
@@ -40,6 +55,7 @@ void Read(const std::string& file) {
     } else {
         vtest::Require(!read.Reason().empty(), "a refusal gives its reason");
     }
+    ReadAsStored(file);
 }
 
 }  // namespace

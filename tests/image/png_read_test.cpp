@@ -160,6 +160,52 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"RgbAllLarge", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 0, 1001, 700}),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
+// What a sink that takes rows as stored receives, and in which form.
+struct SinkRows {
+    std::vector<std::vector<uint16_t>> greys16;
+    std::vector<std::vector<uint8_t>> greys8;
+    std::vector<std::vector<Rgb>> colours;
+};
+
+SinkRows ReadThroughSink(const PngFixture& fixture) {
+    SinkRows got;
+    int width = 0;
+    plat::PngSink sink{
+        .start = [&](int w, int) { width = w; return plat::ImageResult{}; },
+        .row = [&](int, const Rgb* c) { got.colours.emplace_back(c, c + width); },
+        .greyRow = [&](int, const uint8_t* g) { got.greys8.emplace_back(g, g + width); },
+        .grey16Row = [&](int, const uint16_t* g) { got.greys16.emplace_back(g, g + width); }};
+    std::vector<uint8_t> file = EncodePng(fixture);
+    EXPECT_TRUE(vtest::Done(plat::ReadPngRows(file.data(), file.size(), sink)));
+    return got;
+}
+
+// 16-bit greys reach a sink that takes them whole, every bit of every
+// sample, interlaced or not; with transparency they come as colours.
+TEST(PngReadTest, SixteenBitGreysGoWholeToASinkThatTakesThem) {
+    for (bool interlaced : {false, true}) {
+        PngFixture s = Fixture(3, PNG_COLOR_TYPE_GRAY, 16, {0x00, 0x01, 0x80, 0x7F, 0xFF, 0xFF});
+        s.height = 2;
+        s.rows.push_back({0x12, 0x34, 0xFE, 0xDC, 0x00, 0x00});
+        s.interlaced = interlaced;
+        SinkRows got = ReadThroughSink(s);
+        EXPECT_EQ(got.greys16, (std::vector<std::vector<uint16_t>>{{0x0001, 0x807F, 0xFFFF}, {0x1234, 0xFEDC, 0}}))
+            << interlaced;
+        EXPECT_TRUE(got.colours.empty());
+        EXPECT_TRUE(got.greys8.empty());
+    }
+    PngFixture withAlpha = Fixture(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0xFF, 0xFF});
+    SinkRows got = ReadThroughSink(withAlpha);
+    EXPECT_TRUE(got.greys16.empty());
+    EXPECT_EQ(got.colours, (std::vector<std::vector<Rgb>>{{Grey(255)}}));
+}
+
+TEST(PngReadTest, EightBitGreysGoAsStoredToASinkThatTakesThem) {
+    SinkRows got = ReadThroughSink(Fixture(2, PNG_COLOR_TYPE_GRAY, 8, {7, 200}));
+    EXPECT_EQ(got.greys8, (std::vector<std::vector<uint8_t>>{{7, 200}}));
+    EXPECT_TRUE(got.greys16.empty());
+}
+
 TEST(PngReadTest, InterlacedImagesAreReadWhole) {
     std::vector<uint8_t> file = EncodePng(Gradient(9, 7, true));
     plat::RgbImage image;

@@ -166,7 +166,8 @@ private:
 plat::ImageResult LevelsOfPng(const std::string& bytes, LevelBitmapMaker& maker) {
     plat::PngSink sink{.start = [&](int w, int h) { return maker.Start(w, h); },
                        .row = [&](int y, const plat::Rgb* colours) { maker.Colours(y, colours); },
-                       .greyRow = [&](int y, const uint8_t* greys) { maker.Greys(y, greys); }};
+                       .greyRow = [&](int y, const uint8_t* greys) { maker.Greys(y, greys); },
+                       .grey16Row = {}};
     return plat::ReadPngRows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sink);
 }
 
