@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "image/picture_threads.h"
 #include "image/png_format.h"
 
 namespace plat {
@@ -159,8 +160,7 @@ void UnfilterPart(uint8_t filter, uint8_t* row, const uint8_t* above, size_t fro
 // Rows are undone in a wave over several threads, each taking every n-th row:
 // a row's bytes wait only for the row above to be done as far, so a row can
 // follow the one above a piece behind.
-constexpr size_t kPiece = 1024;                       // bytes undone between looks at the row above
-constexpr size_t kBytesPerThread = size_t{1} << 19;  // pictures smaller than this a thread take fewer
+constexpr size_t kPiece = 1024;  // bytes undone between looks at the row above
 
 class Wave {
 public:
@@ -168,8 +168,7 @@ public:
         : plain_(plain), raw_(raw), bytes_(size_t{plain.width} * plain.bpp), zeros_(bytes_), done_(plain.height) {}
 
     void Run() {
-        const size_t byBytes = raw_.size() / kBytesPerThread;
-        const size_t threads = std::clamp<size_t>(byBytes, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        const size_t threads = PictureThreads(raw_.size());
         std::vector<std::thread> workers;
         for (size_t k = 1; k < threads; ++k) workers.emplace_back([this, k, threads] { Rows(k, threads); });
         Rows(0, threads);

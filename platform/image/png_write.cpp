@@ -2,14 +2,16 @@
 //
 // Index rows go unfiltered, as palette pictures compress best; each grey or
 // RGB row takes whichever of no filter, up and Paeth leaves the smallest
-// residues.
+// residues, the rows of a large picture filtered on several threads.
 #include <libdeflate.h>
 
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "image/picture_threads.h"
 #include "image/png_format.h"
 #include "image/image_io.h"
 #include "image/png_encode.h"
@@ -34,57 +36,79 @@ void PutChunk(std::string& file, const char type[4], const uint8_t* data, size_t
     Put32(file, libdeflate_crc32(0, file.data() + typeAt, size + 4));
 }
 
-uint8_t Paeth(uint8_t left, uint8_t above, uint8_t corner) {
-    const int p = left + above - corner;
-    const int pa = std::abs(p - left), pb = std::abs(p - above), pc = std::abs(p - corner);
-    if (pa <= pb && pa <= pc) return left;
-    return pb <= pc ? above : corner;
+// Paeth's predictor without branches: a stereogram's random dots leave its
+// choices to chance, which a branch would mispredict half the time.
+uint8_t Paeth(int left, int above, int corner) {
+    const int pa = std::abs(above - corner), pb = std::abs(left - corner), pc = std::abs(left + above - 2 * corner);
+    const int nearer = pa <= pb ? left : above;
+    return static_cast<uint8_t>(std::min(pa, pb) <= pc ? nearer : corner);
 }
 
-// The row filtered as `filter` into out (its filter byte first); returns the
-// sum of the residues as signed bytes, the usual measure of how well it packs.
-uint64_t FilterRow(Filter filter, const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
+// A residue's distance from zero as a signed byte: summed over a row, the
+// usual measure of how well the row packs.
+int Weight(int residue) { return std::abs(static_cast<int8_t>(residue)); }
+
+// What `filter` predicts for byte i; the bytes left of the first pixel count as zeros.
+uint8_t Predicted(Filter filter, const uint8_t* row, const uint8_t* above, size_t i, size_t bpp) {
+    if (filter == kUp) return above[i];
+    if (filter == kPaeth) return Paeth(i >= bpp ? row[i - bpp] : 0, above[i], i >= bpp ? above[i - bpp] : 0);
+    return 0;
+}
+
+// The row filtered as `filter` into out, its filter byte first.
+void FilterRow(Filter filter, const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
     out[0] = filter;
-    uint64_t cost = 0;
-    for (size_t i = 0; i < bytes; ++i) {
-        uint8_t predicted = 0;
-        if (filter == kUp) predicted = above[i];
-        if (filter == kPaeth) predicted = Paeth(i >= bpp ? row[i - bpp] : 0, above[i], i >= bpp ? above[i - bpp] : 0);
-        const uint8_t residue = static_cast<uint8_t>(row[i] - predicted);
-        out[1 + i] = residue;
-        cost += residue < 128 ? residue : 256 - residue;
-    }
-    return cost;
+    for (size_t i = 0; i < bytes; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - Predicted(filter, row, above, i, bpp));
 }
 
-void FilterBestRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out,
-                   std::vector<uint8_t>& trial) {
-    uint64_t best = FilterRow(kNone, row, above, bytes, bpp, out);
-    for (Filter f : {kUp, kPaeth}) {
-        if (uint64_t cost = FilterRow(f, row, above, bytes, bpp, trial.data()); cost < best) {
-            best = cost;
-            std::copy(trial.begin(), trial.end(), out);
-        }
+// The three filters weighed in one pass; the lightest is written, the
+// earlier of no filter, up and Paeth on a tie.
+void FilterBestRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
+    uint64_t none = 0, up = 0, paeth = 0;
+    for (size_t i = 0; i < bytes; ++i) {
+        none += Weight(row[i]);
+        up += Weight(row[i] - above[i]);
+        paeth += Weight(row[i] - Predicted(kPaeth, row, above, i, bpp));
     }
+    Filter best = kNone;
+    uint64_t least = none;
+    if (up < least) {
+        best = kUp;
+        least = up;
+    }
+    if (paeth < least) best = kPaeth;
+    FilterRow(best, row, above, bytes, bpp, out);
 }
 
 size_t RowBytes(const PngPicture& p) { return (static_cast<size_t>(p.width) * p.bitsPerPixel + 7) / 8; }
 
-// Every row with its filter byte, as the image data holds them before deflating.
-std::vector<uint8_t> FilteredRows(const PngPicture& p) {
+// Rows first .. end - 1 with their filter bytes into raw. A row's filter
+// looks only at the picture's rows, so any rows can be filtered at once.
+void FilterRows(const PngPicture& p, int first, int end, std::vector<uint8_t>& raw) {
     const size_t bytes = RowBytes(p);
-    std::vector<uint8_t> raw((bytes + 1) * static_cast<size_t>(p.height));
-    std::vector<uint8_t> zeros(bytes), trial(bytes + 1);
-    for (int y = 0; y < p.height; ++y) {
+    std::vector<uint8_t> zeros(bytes);
+    for (int y = first; y < end; ++y) {
         const uint8_t* row = p.rows + static_cast<size_t>(y) * p.stride;
         uint8_t* out = &raw[static_cast<size_t>(y) * (bytes + 1)];
         if (p.bitsPerPixel == 24 || p.palette.empty()) {
-            FilterBestRow(row, y ? row - p.stride : zeros.data(), bytes, p.bitsPerPixel / 8, out, trial);
+            FilterBestRow(row, y ? row - p.stride : zeros.data(), bytes, p.bitsPerPixel / 8, out);
         } else {
             out[0] = kNone;
             std::copy(row, row + bytes, out + 1);
         }
     }
+}
+
+// Every row with its filter byte, as the image data holds them before
+// deflating; each thread takes a band of rows.
+std::vector<uint8_t> FilteredRows(const PngPicture& p) {
+    std::vector<uint8_t> raw((RowBytes(p) + 1) * static_cast<size_t>(p.height));
+    const int threads = static_cast<int>(PictureThreads(raw.size()));
+    auto band = [&](int k) { FilterRows(p, p.height * k / threads, p.height * (k + 1) / threads, raw); };
+    std::vector<std::thread> workers;
+    for (int k = 1; k < threads; ++k) workers.emplace_back(band, k);
+    band(0);
+    for (std::thread& worker : workers) worker.join();
     return raw;
 }
 
