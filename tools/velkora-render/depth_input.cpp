@@ -1,11 +1,6 @@
 // depth_input.cpp — reading the depth picture and converting it to levels.
 #include "depth_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -15,15 +10,13 @@
 #include "image/bmp_write.h"
 #include "image/dib_codec.h"
 #include "image/image_io.h"
+#include "input_file.h"
 #include "options.h"
 #include "win16/gdi.h"
 
 namespace render {
 namespace {
 
-// The largest 24-bit .BMP of the largest picture, with room for headers.
-constexpr size_t kMaxInputBytes = size_t{3} * 8192 * 8192 + (size_t{1} << 20);
-constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kLevels = 16;
 constexpr int kSumPerLevel = 48;  // (r + g + b) div 48 is the saver's level of a colour
 constexpr size_t kBmpFileHeaderBytes = sizeof(BITMAPFILEHEADER);
@@ -37,35 +30,6 @@ constexpr plat::Rgb kStandardColours[kLevels] = {
 bool Fail(std::string* error, const std::string& reason) {
     *error = reason;
     return false;
-}
-
-// Reads fd to its end; streams (a pipe, a terminal) as well as files.
-std::string ReadAll(int fd, std::string* bytes) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0) return std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return "it is a directory";
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::strerror(errno);
-        if (n == 0) return {};
-        if (bytes->size() + static_cast<size_t>(n) > kMaxInputBytes) return "it is too large for a picture";
-        bytes->append(buffer, static_cast<size_t>(n));
-    }
-}
-
-bool ReadInput(const std::string& path, const std::string& name, std::string* bytes, std::string* error) {
-    int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Fail(error, "cannot open " + name + ": " + std::strerror(errno));
-    std::string problem = ReadAll(fd, bytes);
-    if (fd != STDIN_FILENO) close(fd);
-    if (!problem.empty()) return Fail(error, "cannot read " + name + ": " + problem);
-    return true;
-}
-
-bool IsPng(const std::string& bytes) {
-    return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
 }
 
 uint32_t BigEndian32(const std::string& b, size_t at) {
@@ -106,7 +70,7 @@ std::string CutShort(const std::string& bytes) {
 void DeclaredSize(const std::string& bytes, int64_t* width, int64_t* height) {
     *width = *height = 0;
     plat::DibInfo dib;
-    if (IsPng(bytes) && bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
+    if (StartsAsPng(bytes) && bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
         *width = BigEndian32(bytes, 16);
         *height = BigEndian32(bytes, 20);
     } else if (bytes.compare(0, 2, "BM") == 0 && BmpHeader(bytes, &dib)) {
@@ -185,7 +149,7 @@ plat::ImageResult LevelBitmap(const std::string& bytes, int colours, DepthPictur
     LevelBitmapMaker maker(colours);
     plat::ImageResult read = plat::ImageResult::Refused("not a PNG or BMP picture");
     try {
-        if (IsPng(bytes)) read = LevelsOfPng(bytes, maker);
+        if (StartsAsPng(bytes)) read = LevelsOfPng(bytes, maker);
         else if (bytes.compare(0, 2, "BM") == 0) read = LevelsOfBmp(bytes, maker);
     } catch (const std::bad_alloc&) {
         return plat::ImageResult::Refused("not enough memory for the picture");
@@ -197,9 +161,9 @@ plat::ImageResult LevelBitmap(const std::string& bytes, int colours, DepthPictur
 }  // namespace
 
 bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* picture, std::string* error) {
-    const std::string name = path == "-" ? "standard input" : path;
+    const std::string name = InputName(path);
     std::string bytes;
-    if (!ReadInput(path, name, &bytes, error)) return false;
+    if (!ReadInputFile(path, name, &bytes, error)) return false;
     if (bytes.compare(0, 2, "BM") == 0) {
         if (std::string cut = CutShort(bytes); !cut.empty()) return Fail(error, name + ": " + cut);
     }
@@ -208,7 +172,7 @@ bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* pictur
     if (width > kMaxSide || height > kMaxSide)
         return Fail(error, name + ": the picture is " + std::to_string(width) + "x" + std::to_string(height) +
                                ", more than " + std::to_string(kMaxSide) + " pixels a side");
-    if (!IsPng(bytes) && path != "-") {  // a .BMP goes to the saver as it is
+    if (!StartsAsPng(bytes) && path != "-") {  // a .BMP goes to the saver as it is
         picture->bmpFile = std::move(bytes);
         picture->width = static_cast<int>(width);
         picture->height = static_cast<int>(height);

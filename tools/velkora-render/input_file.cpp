@@ -1,0 +1,57 @@
+// input_file.cpp — reading an input to its end.
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "image/png_format.h"
+
+namespace render {
+namespace {
+
+// The largest 24-bit .BMP of the largest picture, with room for headers.
+constexpr size_t kMaxInputBytes = size_t{3} * 8192 * 8192 + (size_t{1} << 20);
+
+// Reads fd to its end; streams (a pipe, a terminal) as well as files.
+std::string ReadAll(int fd, std::string* bytes) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a directory";
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) return {};
+        if (bytes->size() + static_cast<size_t>(n) > kMaxInputBytes) return "it is too large for a picture";
+        bytes->append(buffer, static_cast<size_t>(n));
+    }
+}
+
+}  // namespace
+
+bool ReadInputFile(const std::string& path, const std::string& name, std::string* bytes, std::string* error) {
+    int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = "cannot open " + name + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string problem = ReadAll(fd, bytes);
+    if (fd != STDIN_FILENO) close(fd);
+    if (problem.empty()) return true;
+    *error = "cannot read " + name + ": " + problem;
+    return false;
+}
+
+std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+bool StartsAsPng(const std::string& bytes) {
+    return bytes.size() >= sizeof plat::kPngSignature &&
+           std::memcmp(bytes.data(), plat::kPngSignature, sizeof plat::kPngSignature) == 0;
+}
+
+}  // namespace render

@@ -1,0 +1,20 @@
+// input_file.h — a picture file read whole into memory: a file, or standard
+// input for "-", with a bound on its size.
+#pragma once
+
+#include <string>
+
+namespace render {
+
+// False with a one-line reason that names the input as `name` ("cannot open
+// NAME: ...", "cannot read NAME: ...") when it cannot be read or is larger
+// than the largest picture's file.
+bool ReadInputFile(const std::string& path, const std::string& name, std::string* bytes, std::string* error);
+
+// How messages name an input: "standard input" for "-".
+std::string InputName(const std::string& path);
+
+// Whether bytes begin with the PNG signature.
+bool StartsAsPng(const std::string& bytes);
+
+}  // namespace render
