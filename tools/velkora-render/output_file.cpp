@@ -33,20 +33,27 @@ bool EndsWith(const std::string& s, const char* suffix) {
 // Rows go out through a buffer of this size: no copy of the whole file.
 constexpr size_t kBufferBytes = size_t{1} << 18;
 
-// The blue, green and red bytes of each index, in the low three bytes of a
-// word: a pixel is one four-byte store, the next pixel's store overwriting
-// the fourth byte.
-std::array<uint32_t, 256> BgrWords(const IndexPicture& p) {
+// The blue, green and red bytes of each index (of each grey, without a
+// palette), in the low three bytes of a word: a pixel is one four-byte
+// store, the next pixel's store overwriting the fourth byte.
+std::array<uint32_t, 256> BgrWords(const plat::PngPicture& p) {
     std::array<uint32_t, 256> words{};
-    for (size_t i = 0; i < p.colours.size(); ++i)
-        words[i] = p.colours[i].b | (uint32_t{p.colours[i].g} << 8) | (uint32_t{p.colours[i].r} << 16);
+    for (uint32_t i = 0; i < words.size(); ++i) words[i] = i * 0x010101u;
+    for (size_t i = 0; i < p.palette.size(); ++i)
+        words[i] = p.palette[i].b | (uint32_t{p.palette[i].g} << 8) | (uint32_t{p.palette[i].r} << 16);
     return words;
 }
 
 // One row as blue, green and red bytes; bgr has a byte to spare at the end.
-void BgrRow(const IndexPicture& p, const std::array<uint32_t, 256>& words, int y, uint8_t* bgr) {
-    const uint8_t* row = p.Row(y);
-    if (p.bitsPerPixel == 8) {
+void BgrRow(const plat::PngPicture& p, const std::array<uint32_t, 256>& words, int y, uint8_t* bgr) {
+    const uint8_t* row = p.rows + static_cast<size_t>(y) * p.stride;
+    if (p.bitsPerPixel == 24) {
+        for (int x = 0; x < p.width; ++x, row += 3, bgr += 3) {
+            bgr[0] = row[2];
+            bgr[1] = row[1];
+            bgr[2] = row[0];
+        }
+    } else if (p.bitsPerPixel == 8) {
         for (int x = 0; x < p.width; ++x) std::memcpy(bgr + 3 * x, &words[row[x]], 4);
     } else {
         for (int x = 0; x < p.width; ++x) std::memcpy(bgr + 3 * x, &words[(row[x / 2] >> ((x & 1) ? 0 : 4)) & 15], 4);
@@ -54,7 +61,7 @@ void BgrRow(const IndexPicture& p, const std::array<uint32_t, 256>& words, int y
 }
 
 // The 24-bit file a paint program would write of these colours.
-bool WriteBmp24(const IndexPicture& p, int fd) {
+bool WriteBmp24(const plat::PngPicture& p, int fd) {
     const std::string headers = plat::Bmp24Headers(p.width, p.height);
     const size_t stride = plat::Bmp24Stride(p.width);
     const std::array<uint32_t, 256> words = BgrWords(p);
@@ -71,9 +78,7 @@ bool WriteBmp24(const IndexPicture& p, int fd) {
     return flush();
 }
 
-bool PngOf(const IndexPicture& p, std::string* file, std::string* error) {
-    plat::PngPicture png{.width = p.width, .height = p.height, .bitsPerPixel = p.bitsPerPixel,
-                         .palette = p.colours, .rows = p.pixels.Data(), .stride = p.stride};
+bool PngOf(const plat::PngPicture& png, std::string* file, std::string* error) {
     plat::ImageResult encoded = plat::EncodePng(png, file);
     return encoded ? true : Fail(error, "cannot make the PNG: " + encoded.Reason());
 }
@@ -99,7 +104,13 @@ OutputKind OutputKindOf(const std::string& outPath) {
     return OutputKind::Unknown;
 }
 
-bool WriteOutput(const IndexPicture& picture, const std::string& outPath, std::string* error) {
+bool WriteOutput(const IndexPicture& p, const std::string& outPath, std::string* error) {
+    plat::PngPicture rows{.width = p.width, .height = p.height, .bitsPerPixel = p.bitsPerPixel, .palette = p.colours,
+                          .rows = p.pixels.Data(), .stride = p.stride};
+    return WriteOutput(rows, outPath, error);
+}
+
+bool WriteOutput(const plat::PngPicture& picture, const std::string& outPath, std::string* error) {
     std::string bytes;
     switch (OutputKindOf(outPath)) {
         case OutputKind::Png:

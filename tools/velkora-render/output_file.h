@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/png_encode.h"
 #include "index_picture.h"
 
 namespace render {
@@ -18,5 +19,9 @@ OutputKind OutputKindOf(const std::string& outPath);
 // bitmap, "-" as a PNG on standard output. A file goes to a temporary name
 // beside outPath first and is renamed over it when complete.
 bool WriteOutput(const IndexPicture& picture, const std::string& outPath, std::string* error);
+
+// The same for rows in any form the PNG encoder takes (RGB, greys or palette
+// indices), the PNG in that form.
+bool WriteOutput(const plat::PngPicture& rows, const std::string& outPath, std::string* error);
 
 }  // namespace render
