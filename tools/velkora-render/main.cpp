@@ -1,7 +1,8 @@
 // main.cpp — velkora-render: a stereogram picture of a depth picture, made
-// by the saver itself running on the headless screen in this process.
+// by the saver itself running on the headless screen in this process
+// ("classic"), or by the symmetric method; or the depth map of a stereogram.
 //
-// options -> depth input -> method (the saver's, "classic") -> rows -> writer
+// options -> depth input -> method (classic or symmetric) -> rows -> writer
 #include <unistd.h>
 
 #include <chrono>
@@ -12,14 +13,17 @@
 #include "classic_method.h"
 #include "depth_input.h"
 #include "help_text.h"
+#include "input_file.h"
 #include "options.h"
 #include "output_file.h"
+#include "run_outcome.h"
+#include "symmetric_method.h"
 #include "tile_seed.h"
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kFailed = 1;
+using render::kBadInput;
+using render::kFailed;
 // The screen when a .BMP's header gives no size: the saver refuses such a
 // file whatever the screen, and says why.
 constexpr int kStandInSide = 64;
@@ -45,23 +49,49 @@ bool ChooseScreen(const render::RenderOptions& o, const render::DepthPicture& de
     return false;
 }
 
+void AnnounceSeed(const render::RenderOptions& o, uint16_t seed) {
+    if (!o.seed || seed != *o.seed) std::fprintf(stderr, "velkora-render: seed %u\n", static_cast<unsigned>(seed));
+}
+
 uint16_t ChooseSeed(const render::RenderOptions& o) {
     uint16_t seed = o.seed ? *o.seed : SeedFromClock();
     if (o.tile) seed = render::SeedForTile(seed, o.tile);
-    if (!o.seed || seed != *o.seed) std::fprintf(stderr, "velkora-render: seed %u\n", static_cast<unsigned>(seed));
+    AnnounceSeed(o, seed);
     return seed;
 }
 
-int Render(const render::RenderOptions& o) {
-    if (render::OutputKindOf(o.outPath) == render::OutputKind::Unknown)
-        return Complain(kBadInput, "OUT must end in .png or .bmp, or be - for standard output: " + o.outPath);
-    if (o.outPath == "-" && isatty(STDOUT_FILENO))
-        return Complain(kBadInput, "standard output is a terminal; send the PNG to a file or a pipe");
+int Finish(const render::RunOutcome& outcome) {
+    return outcome.status ? Complain(outcome.status, outcome.error) : 0;
+}
+
+// One output file, or the picture on standard output when that is no terminal.
+bool CheckOutput(const std::string& outPath, std::string* error) {
+    if (render::OutputKindOf(outPath) == render::OutputKind::Unknown) {
+        *error = "OUT must end in .png or .bmp, or be - for standard output: " + outPath;
+        return false;
+    }
+    if (outPath == "-" && isatty(STDOUT_FILENO)) {
+        *error = "standard output is a terminal; send the PNG to a file or a pipe";
+        return false;
+    }
+    return true;
+}
+
+// The seed is told once the pictures are made, so that a refusal stays one line.
+int RenderSymmetric(const render::RenderOptions& o) {
+    const uint16_t seed = o.seed ? *o.seed : SeedFromClock();
+    render::SymmetricRun run;
+    render::RunOutcome outcome = render::PrepareSymmetric(o, seed, &run);
+    if (outcome.status == 0) outcome = render::RenderSymmetric(run, o.depthPath, o.outPath);
+    if (outcome.status == 0) AnnounceSeed(o, seed);
+    return Finish(outcome);
+}
+
+int RenderClassic(const render::RenderOptions& o) {
     std::string error;
     render::DepthPicture depth;
     if (!render::ReadDepthPicture(o.depthPath, o.colours, &depth, &error)) return Complain(kBadInput, error);
-    render::SaverRequest request{.options = &o, .depth = &depth,
-                                 .depthName = o.depthPath == "-" ? "standard input" : o.depthPath};
+    render::SaverRequest request{.options = &o, .depth = &depth, .depthName = render::InputName(o.depthPath)};
     if (!ChooseScreen(o, depth, &request.screenWidth, &request.screenHeight, &error)) return Complain(kBadInput, error);
     request.seed = ChooseSeed(o);
     render::IndexPicture picture;
@@ -69,6 +99,12 @@ int Render(const render::RenderOptions& o) {
     if (outcome.status != 0) return Complain(outcome.status, outcome.error);
     if (!render::WriteOutput(picture, o.outPath, &error)) return Complain(kFailed, error);
     return 0;
+}
+
+int Run(const render::RenderOptions& o) {
+    std::string error;
+    if (!CheckOutput(o.outPath, &error)) return Complain(kBadInput, error);
+    return o.method == render::Method::Symmetric ? RenderSymmetric(o) : RenderClassic(o);
 }
 
 }  // namespace
@@ -80,5 +116,5 @@ int main(int argc, char** argv) {
         return Complain(kBadInput, error + " (see velkora-render --help)");
     if (options.help) return std::fputs(render::kHelpText, stdout) < 0 ? kFailed : 0;
     if (options.version) return std::fputs(render::kVersionText, stdout) < 0 ? kFailed : 0;
-    return Render(options);
+    return Run(options);
 }

@@ -18,6 +18,7 @@
 #include "index_picture.h"
 #include "options.h"
 #include "private_dir.h"
+#include "run_outcome.h"
 
 namespace render {
 
@@ -38,10 +39,7 @@ struct SweepStart {
     int16_t numCols = 0;        // the colours random dots are drawn from
 };
 
-struct SaverOutcome {
-    int status = 0;  // 0, or the exit status to end with
-    std::string error;
-};
+using SaverOutcome = RunOutcome;
 
 // The saver's message boxes (a bitmap it refuses) come back as the error.
 SaverOutcome RunSaverToItsSweep(const SaverRequest& request, const PrivateDir& dir, SweepStart* start);
