@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classic_method.h"
+#include "decode_method.h"
 #include "depth_input.h"
 #include "help_text.h"
 #include "input_file.h"
@@ -104,6 +105,7 @@ int RenderClassic(const render::RenderOptions& o) {
 int Run(const render::RenderOptions& o) {
     std::string error;
     if (!CheckOutput(o.outPath, &error)) return Complain(kBadInput, error);
+    if (o.decode) return Finish(render::DecodeStereogram(o));
     return o.method == render::Method::Symmetric ? RenderSymmetric(o) : RenderClassic(o);
 }
 

@@ -56,6 +56,8 @@ constexpr OptionSpec kOptions[] = {
     {"--dots", true, kSymmetricPicture},
     {"--texture", true, kSymmetricPicture},
     {"--guide-dots", false, kSymmetricPicture},
+    {"--decode", true, kDecodes},
+    {"-o", true, kDecodes},
 };
 
 const OptionSpec* SpecOf(const std::string& name) {
