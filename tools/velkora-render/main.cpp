@@ -13,6 +13,7 @@
 #include "classic_method.h"
 #include "decode_method.h"
 #include "depth_input.h"
+#include "frame_sequence.h"
 #include "help_text.h"
 #include "input_file.h"
 #include "options.h"
@@ -83,7 +84,10 @@ int RenderSymmetric(const render::RenderOptions& o) {
     const uint16_t seed = o.seed ? *o.seed : SeedFromClock();
     render::SymmetricRun run;
     render::RunOutcome outcome = render::PrepareSymmetric(o, seed, &run);
-    if (outcome.status == 0) outcome = render::RenderSymmetric(run, o.depthPath, o.outPath);
+    if (outcome.status == 0) {
+        outcome = o.frames ? render::RenderFrames(run, o.depthPath, o.outPath)
+                           : render::RenderSymmetric(run, o.depthPath, o.outPath);
+    }
     if (outcome.status == 0) AnnounceSeed(o, seed);
     return Finish(outcome);
 }
@@ -104,7 +108,7 @@ int RenderClassic(const render::RenderOptions& o) {
 
 int Run(const render::RenderOptions& o) {
     std::string error;
-    if (!CheckOutput(o.outPath, &error)) return Complain(kBadInput, error);
+    if (!o.frames && !CheckOutput(o.outPath, &error)) return Complain(kBadInput, error);
     if (o.decode) return Finish(render::DecodeStereogram(o));
     return o.method == render::Method::Symmetric ? RenderSymmetric(o) : RenderClassic(o);
 }

@@ -56,6 +56,7 @@ constexpr OptionSpec kOptions[] = {
     {"--dots", true, kSymmetricPicture},
     {"--texture", true, kSymmetricPicture},
     {"--guide-dots", false, kSymmetricPicture},
+    {"--frames", false, kSymmetricPicture},
     {"--decode", true, kDecodes},
     {"-o", true, kDecodes},
 };
