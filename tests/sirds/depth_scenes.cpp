@@ -38,6 +38,17 @@ sirds::DepthMap Ramp16(int width, int height) {
     return sirds::DepthFromGrey16(width, height, values);
 }
 
+sirds::DepthMap MovingDomeFrame(int width, int height, int index) {
+    sirds::DepthMap depth = Terraces(width, height);
+    const double radius = height * 2 / 3.0;
+    for (int y = height / 2; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double d = std::hypot(x - (width * 5 / 16.0 + radius * index), y - height * 3 / 4.0) / radius;
+            depth.Row(y)[x] = d < 1 ? static_cast<float>(std::sqrt(1 - d * d)) : 0.0f;
+        }
+    return depth;
+}
+
 sirds::DepthMap Flat(int width, int height, float z) {
     return sirds::DepthMap{width, height, std::vector<float>(static_cast<size_t>(width) * height, z)};
 }

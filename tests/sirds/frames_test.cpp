@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "depth_scenes.h"
@@ -16,16 +15,7 @@ namespace {
 constexpr int kWidth = 480;
 constexpr int kHeight = 60;
 
-// The upper half the same in every frame; in the lower half a dome moves right.
-sirds::DepthMap Frame(int index) {
-    sirds::DepthMap depth = stest::Terraces(kWidth, kHeight);
-    for (int y = kHeight / 2; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            double d = std::hypot(x - (150.0 + 40 * index), y - 45.0) / 40.0;
-            depth.Row(y)[x] = d < 1 ? static_cast<float>(std::sqrt(1 - d * d)) : 0.0f;
-        }
-    return depth;
-}
+sirds::DepthMap Frame(int index) { return stest::MovingDomeFrame(kWidth, kHeight, index); }
 
 bool SameRows(const sirds::RgbImage& a, const sirds::RgbImage& b, int from, int to) {
     return std::equal(a.Row(from), a.Row(to), b.Row(from));
