@@ -6,7 +6,7 @@ set -euo pipefail
 velkora_packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev libhwy-dev
-  libpng-dev libspng-dev libdeflate-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libpng-dev libspng-dev libdeflate-dev zlib1g-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev
   libwayland-dev wayland-protocols libxkbcommon-dev
   libxfixes-dev

@@ -2,12 +2,18 @@
 //
 // Index rows go unfiltered, as palette pictures compress best; each grey or
 // RGB row takes whichever of no filter, up and Paeth leaves the smallest
-// residues, the rows of a large picture filtered on several threads.
+// residues, the rows of a large picture filtered on several threads. The
+// filtered rows are deflated in bands on several threads too (each band
+// seeing the one before it as its dictionary, as a single stream would), and
+// the bands joined into one zlib stream: a band's end is a sync flush, which
+// leaves the stream byte-aligned and open. Bands are of a fixed size, so the
+// file is the same whatever the number of processors.
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -20,7 +26,10 @@
 namespace plat {
 namespace {
 
-constexpr int kCompressionLevel = 6;        // libdeflate's own default: most of the gain of 12 at a fraction
+constexpr int kCompressionLevel = 6;               // zlib's own default: most of the gain of 9 at a fraction
+constexpr size_t kBandBytes = size_t{1} << 19;      // filtered rows deflated as one piece
+constexpr size_t kWindowBytes = size_t{1} << 15;    // deflate's reach back: a band's dictionary
+constexpr uint8_t kZlibHeader[2] = {0x78, 0x9C};    // deflate with a 32 KiB window, the default level
 constexpr size_t kMaxIdatBytes = size_t{1} << 20;  // image data split into chunks of at most this
 enum Filter : uint8_t { kNone = 0, kUp = 2, kPaeth = 4 };
 
@@ -112,17 +121,45 @@ std::vector<uint8_t> FilteredRows(const PngPicture& p) {
     return raw;
 }
 
-struct CompressorFree {
-    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
+// Band `band` of raw as raw deflate data; only the last band ends the stream.
+bool DeflateBand(const std::vector<uint8_t>& raw, size_t band, size_t bands, std::vector<uint8_t>* out) {
+    const size_t start = band * kBandBytes, size = std::min(kBandBytes, raw.size() - start);
+    const bool last = band + 1 == bands;
+    z_stream z{};
+    if (deflateInit2(&z, kCompressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    const size_t dictionary = std::min(start, kWindowBytes);
+    bool done = deflateSetDictionary(&z, raw.data() + start - dictionary, static_cast<uInt>(dictionary)) == Z_OK;
+    out->resize(deflateBound(&z, size) + 16);  // room for the flush's marker too
+    z.next_in = const_cast<Bytef*>(raw.data() + start);
+    z.avail_in = static_cast<uInt>(size);
+    z.next_out = out->data();
+    z.avail_out = static_cast<uInt>(out->size());
+    done = done && deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH) == (last ? Z_STREAM_END : Z_OK) && z.avail_in == 0;
+    out->resize(z.total_out);
+    deflateEnd(&z);
+    return done;
+}
 
+// The zlib stream of raw: its header, the bands in order, the checksum.
 bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>* packed) {
-    std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kCompressionLevel));
-    if (!compressor) return false;
-    packed->resize(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
-    size_t n = libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), packed->data(), packed->size());
-    packed->resize(n);
-    return n != 0;
+    const size_t bands = (raw.size() + kBandBytes - 1) / kBandBytes;
+    std::vector<std::vector<uint8_t>> parts(bands);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (size_t band; (band = next++) < bands;)
+            if (!DeflateBand(raw, band, bands, &parts[band])) failed = true;
+    };
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < std::min(bands, PictureThreads(raw.size())); ++k) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    if (failed) return false;
+    packed->assign(std::begin(kZlibHeader), std::end(kZlibHeader));
+    for (const std::vector<uint8_t>& part : parts) packed->insert(packed->end(), part.begin(), part.end());
+    const uint32_t adler = libdeflate_adler32(1, raw.data(), raw.size());
+    for (int shift = 24; shift >= 0; shift -= 8) packed->push_back(static_cast<uint8_t>(adler >> shift));
+    return true;
 }
 
 std::string Header(const PngPicture& p) {

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"PaletteFew", 9, 4, 8, Colours(3), 10},
                     WriteCase{"Palette16OddWidth", 33, 17, 4, Colours(16), 18},
                     // More than one chunk of image data.
-                    WriteCase{"LargeRgb", 1500, 400, 24, {}, 4500}),
+                    WriteCase{"LargeRgb", 1500, 400, 24, {}, 4500},
+                    // Deflated in several bands: the last one full, or short.
+                    WriteCase{"RowsFillingTwoWholeBands", 341, 1024, 24, {}, 1023},
+                    WriteCase{"LargeGrey", 2000, 700, 8, {}, 2000}),
     [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
 TEST(PngWriteRefusalTest, WhatIsNotAPictureIsRefused) {
