@@ -57,36 +57,41 @@ uint8_t Paeth(int left, int above, int corner) {
 // usual measure of how well the row packs.
 int Weight(int residue) { return std::abs(static_cast<int8_t>(residue)); }
 
-// What `filter` predicts for byte i; the bytes left of the first pixel count as zeros.
-uint8_t Predicted(Filter filter, const uint8_t* row, const uint8_t* above, size_t i, size_t bpp) {
-    if (filter == kUp) return above[i];
-    if (filter == kPaeth) return Paeth(i >= bpp ? row[i - bpp] : 0, above[i], i >= bpp ? above[i - bpp] : 0);
-    return 0;
-}
-
-// The row filtered as `filter` into out, its filter byte first.
-void FilterRow(Filter filter, const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
-    out[0] = filter;
-    for (size_t i = 0; i < bytes; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - Predicted(filter, row, above, i, bpp));
+// The Paeth residues of a row into out, their weight returned; the bytes
+// left of the first pixel count as zeros.
+uint64_t PaethRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
+    uint64_t weight = 0;
+    const size_t first = std::min(bpp, bytes);
+    for (size_t i = 0; i < first; ++i) {
+        out[i] = static_cast<uint8_t>(row[i] - Paeth(0, above[i], 0));
+        weight += Weight(out[i]);
+    }
+    for (size_t i = first; i < bytes; ++i) {
+        out[i] = static_cast<uint8_t>(row[i] - Paeth(row[i - bpp], above[i], above[i - bpp]));
+        weight += Weight(out[i]);
+    }
+    return weight;
 }
 
 // The three filters weighed in one pass; the lightest is written, the
-// earlier of no filter, up and Paeth on a tie.
+// earlier of no filter, up and Paeth on a tie. out gets the Paeth residues
+// first, overwritten when another filter wins.
 void FilterBestRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_t bpp, uint8_t* out) {
-    uint64_t none = 0, up = 0, paeth = 0;
+    uint64_t none = 0, up = 0;
     for (size_t i = 0; i < bytes; ++i) {
         none += Weight(row[i]);
         up += Weight(row[i] - above[i]);
-        paeth += Weight(row[i] - Predicted(kPaeth, row, above, i, bpp));
     }
-    Filter best = kNone;
-    uint64_t least = none;
-    if (up < least) {
-        best = kUp;
-        least = up;
+    const uint64_t paeth = PaethRow(row, above, bytes, bpp, out + 1);
+    if (paeth < none && paeth < up) {
+        out[0] = kPaeth;
+    } else if (up < none) {
+        out[0] = kUp;
+        for (size_t i = 0; i < bytes; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
+    } else {
+        out[0] = kNone;
+        std::copy(row, row + bytes, out + 1);
     }
-    if (paeth < least) best = kPaeth;
-    FilterRow(best, row, above, bytes, bpp, out);
 }
 
 size_t RowBytes(const PngPicture& p) { return (static_cast<size_t>(p.width) * p.bitsPerPixel + 7) / 8; }
