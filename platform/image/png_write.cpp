@@ -156,7 +156,9 @@ bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>* packed) {
             if (!DeflateBand(raw, band, bands, &parts[band])) failed = true;
     };
     std::vector<std::thread> workers;
-    for (size_t k = 1; k < std::min(bands, PictureThreads(raw.size())); ++k) workers.emplace_back(work);
+    // A band is a thread's work: one for each, up to the processors.
+    const size_t threads = std::min<size_t>(bands, std::max(1u, std::thread::hardware_concurrency()));
+    for (size_t k = 1; k < threads; ++k) workers.emplace_back(work);
     work();
     for (std::thread& worker : workers) worker.join();
     if (failed) return false;
