@@ -20,6 +20,8 @@ struct PngPicture {
                                    // none for 8 bits: the bytes are greys
     const uint8_t* rows = nullptr;  // the top row first
     size_t stride = 0;              // bytes from one row to the next
+    bool filterRows = true;         // RGB and grey rows filtered; false for pictures whose rows repeat
+                                    // along themselves (stereograms), which pack better unfiltered
 };
 
 // The whole file; refused for a picture without pixels or beyond the limits.

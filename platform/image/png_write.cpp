@@ -1,8 +1,9 @@
 // png_write.cpp — PNG files made in memory, and RGB pictures written to disk.
 //
-// Index rows go unfiltered, as palette pictures compress best; each grey or
-// RGB row takes whichever of no filter, up and Paeth leaves the smallest
-// residues, the rows of a large picture filtered on several threads. The
+// Index rows go unfiltered, as palette pictures compress best, and so do the
+// rows of pictures that ask for it; each other grey or RGB row takes
+// whichever of no filter, up and Paeth leaves the smallest residues, the
+// rows of a large picture filtered on several threads. The
 // filtered rows are deflated in bands on several threads too (each band
 // seeing the one before it as its dictionary, as a single stream would), and
 // the bands joined into one zlib stream: a band's end is a sync flush, which
@@ -104,7 +105,7 @@ void FilterRows(const PngPicture& p, int first, int end, std::vector<uint8_t>& r
     for (int y = first; y < end; ++y) {
         const uint8_t* row = p.rows + static_cast<size_t>(y) * p.stride;
         uint8_t* out = &raw[static_cast<size_t>(y) * (bytes + 1)];
-        if (p.bitsPerPixel == 24 || p.palette.empty()) {
+        if (p.filterRows && (p.bitsPerPixel == 24 || p.palette.empty())) {
             FilterBestRow(row, y ? row - p.stride : zeros.data(), bytes, p.bitsPerPixel / 8, out);
         } else {
             out[0] = kNone;

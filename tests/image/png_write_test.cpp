@@ -32,6 +32,7 @@ struct WriteCase {
     int width, height, bitsPerPixel;
     std::vector<Rgb> palette;  // empty for 24 bits and greys
     size_t stride;             // bytes from row to row, padding included
+    bool filterRows = true;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
@@ -61,7 +62,7 @@ std::vector<Rgb> Colours(int n) {
 }
 
 plat::PngPicture Picture(int width, int height, int bits, std::span<const Rgb> palette, const uint8_t* rows,
-                         size_t stride) {
+                         size_t stride, bool filterRows = true) {
     plat::PngPicture p;
     p.width = width;
     p.height = height;
@@ -69,6 +70,7 @@ plat::PngPicture Picture(int width, int height, int bits, std::span<const Rgb> p
     p.palette = palette;
     p.rows = rows;
     p.stride = stride;
+    p.filterRows = filterRows;
     return p;
 }
 
@@ -78,8 +80,8 @@ TEST_P(PngWriteTest, LibpngAndOurReaderReadTheSameColours) {
     const WriteCase& c = GetParam();
     const std::vector<uint8_t> rows = Rows(c);
     std::string file;
-    ASSERT_TRUE(vtest::Done(plat::EncodePng(Picture(c.width, c.height, c.bitsPerPixel, c.palette, rows.data(), c.stride),
-                                             &file)));
+    ASSERT_TRUE(vtest::Done(plat::EncodePng(
+        Picture(c.width, c.height, c.bitsPerPixel, c.palette, rows.data(), c.stride, c.filterRows), &file)));
     int width = 0, height = 0;
     std::vector<Rgb> byLibpng = ReadByLibpng(file, &width, &height);
     ASSERT_EQ(width, c.width);
@@ -106,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"LargeRgb", 1500, 400, 24, {}, 4500},
                     // Deflated in several bands: the last one full, or short.
                     WriteCase{"RowsFillingTwoWholeBands", 341, 1024, 24, {}, 1023},
-                    WriteCase{"LargeGrey", 2000, 700, 8, {}, 2000}),
+                    WriteCase{"LargeGrey", 2000, 700, 8, {}, 2000},
+                    WriteCase{"RgbUnfiltered", 37, 21, 24, {}, 37 * 3, false},
+                    WriteCase{"LargeRgbUnfiltered", 1500, 400, 24, {}, 4500, false}),
     [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
 TEST(PngWriteRefusalTest, WhatIsNotAPictureIsRefused) {
