@@ -4,7 +4,9 @@
 // at 1920 x 1080 and 3840 x 2160, random dots on both sides; velkora-render
 // writes a BMP and a PNG, and its PNG's size is set against the one libpng
 // makes of the same picture with its default settings, as velkora-render's
-// PNGs were made before.
+// PNGs were made before. At 1920 x 1080 velkora-render --method symmetric
+// (with hidden-surface removal; also with --oversample 4) writes a PNG beside
+// pamstereogram -color given the same eye separation and depth of field.
 //
 // --table prints only the table. Every benchmark makes the files it reads
 // itself, so repetitions may be interleaved at random.
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image/image_io.h"
@@ -66,23 +69,36 @@ const DepthFiles& Depth(Scene scene, const Size& size) {
     return made[stem] = DepthFiles{stem + ".png", stem + ".pgm"};
 }
 
-void Pamstereogram(benchmark::State& state, Scene scene, Size size) {
+// E = 2.5 in x 96 dpi = 240 pixels and mu = 1/3: the symmetric method's defaults.
+const std::vector<std::string> kSymmetricDefaults = {"-dpi=96", "-eyesep=2.5", "-depth=0.3333"};
+
+void Pamstereogram(benchmark::State& state, Scene scene, Size size, std::vector<std::string> options) {
     const DepthFiles& depth = Depth(scene, size);
+    options.insert(options.begin(), "-color");
+    options.push_back(depth.pgm);
     for (auto _ : state) {
-        harness::RunResult r = harness::RunProgramToFile("/usr/bin/pamstereogram", {"-color", depth.pgm}, {},
-                                                         WorkDir() + "/out.pam");
+        harness::RunResult r = harness::RunProgramToFile("/usr/bin/pamstereogram", options, {}, WorkDir() + "/out.pam");
         if (r.status != 0) Fail("pamstereogram failed: " + r.err);
     }
+}
+
+void RunRender(benchmark::State& state, std::vector<std::string> args, const std::string& depth, const std::string& out) {
+    args.insert(args.end(), {depth, out});
+    for (auto _ : state) {
+        harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora-render"), args, {});
+        if (r.status != 0) Fail("velkora-render failed: " + r.err);
+    }
+}
+
+void RenderSymmetric(benchmark::State& state, Scene scene, Size size, int oversample) {
+    RunRender(state, {"--method", "symmetric", "--seed", "1", "--oversample", std::to_string(oversample)},
+              Depth(scene, size).png, WorkDir() + "/symmetric.png");
 }
 
 void RenderTo(benchmark::State& state, Scene scene, Size size, const std::string& extension) {
     const DepthFiles& depth = Depth(scene, size);
     const std::string out = WorkDir() + "/out." + extension;
-    for (auto _ : state) {
-        harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora-render"),
-                                                   {"--seed", "1", "--background", "random", depth.png, out}, {});
-        if (r.status != 0) Fail("velkora-render failed: " + r.err);
-    }
+    RunRender(state, {"--seed", "1", "--background", "random"}, depth.png, out);
     state.counters["bytes"] = static_cast<double>(harness::ReadFile(out).size());
     if (extension != "png") return;
     plat::RgbImage picture;
@@ -102,18 +118,34 @@ std::string Name(const char* program, Scene scene, const Size& size, const char*
     return format ? name + "/" + format : name;
 }
 
+template <typename... Args>
+void RegisterTimed(const std::string& name, Args&&... args) {
+    bench::Repeated(benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+                        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1),
+                    kRepetitions);
+}
+
+void RegisterSymmetric(Scene scene, const Size& size, std::vector<bench::Ratio>* ratios) {
+    const std::string pam = Name("pamstereogram-matched", scene, size);
+    RegisterTimed(pam, Pamstereogram, scene, size, kSymmetricDefaults);
+    for (int oversample : {1, 4}) {
+        const std::string variant = oversample == 1 ? "symmetric" : "symmetric-oversample-4";
+        const std::string ours = Name("velkora-render", scene, size, variant.c_str());
+        RegisterTimed(ours, RenderSymmetric, scene, size, oversample);
+        ratios->push_back({"render " + size.Name() + " " + bench::SceneName(scene) + " " + variant + " -> png",
+                           {ours, ""}, {pam, ""}, "ms", "pamstereogram"});
+    }
+}
+
 void RegisterAll(std::vector<bench::Ratio>* ratios) {
+    for (Scene scene : bench::AllScenes()) RegisterSymmetric(scene, kSizes[0], ratios);
     for (const Size& size : kSizes) {
         for (Scene scene : bench::AllScenes()) {
             const std::string pam = Name("pamstereogram", scene, size);
-            bench::Repeated(benchmark::RegisterBenchmark(pam.c_str(), Pamstereogram, scene, size)
-                                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1),
-                            kRepetitions);
+            RegisterTimed(pam, Pamstereogram, scene, size, std::vector<std::string>{});
             for (const char* format : {"bmp", "png"}) {
                 const std::string ours = Name("velkora-render", scene, size, format);
-                bench::Repeated(benchmark::RegisterBenchmark(ours.c_str(), RenderTo, scene, size, std::string(format))
-                                    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1),
-                                kRepetitions);
+                RegisterTimed(ours, RenderTo, scene, size, std::string(format));
                 const std::string measure = "render " + size.Name() + " " + bench::SceneName(scene) + " -> " + format;
                 ratios->push_back({measure, {ours, ""}, {pam, ""}, "ms", "pamstereogram"});
             }
