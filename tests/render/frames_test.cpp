@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "depth_scenes.h"
+#include "machine.h"
+#include "needs.h"
 #include "symmetric_files.h"
 
 namespace {
@@ -68,6 +70,20 @@ TEST(FramesSingleTest, EachFrameIsThePictureMadeAlone) {
     ASSERT_EQ(vtest::RenderSymmetric({"--seed", "3", "--frames", dir + "/d%d.png", dir + "/o%d.png"}).status, 0);
     ASSERT_EQ(vtest::RenderSymmetric({"--seed", "3"}, dir + "/d1.png", dir + "/alone.png").status, 0);
     EXPECT_EQ(vtest::ReadColours(dir + "/o1.png").pixels, vtest::ReadColours(dir + "/alone.png").pixels);
+}
+
+// On a terminal (script(1) gives the program one) the bar counts the frames.
+TEST(FramesProgressTest, ABarOnATerminal) {
+    VTEST_NEEDS_PROGRAMS("script");
+    const std::string dir = harness::MakeTempDir();
+    for (int i = 1; i <= 3; ++i) vtest::WriteDepth(dir + "/d" + std::to_string(i) + ".png", Frame(i));
+    const std::string command = harness::ProgramPath("velkora-render") + " --method symmetric --seed 2 --frames " +
+                                dir + "/d%d.png " + dir + "/o%d.png";
+    harness::RunResult run = harness::RunProgram(harness::FindProgram("script"), {"-qefc", command, "/dev/null"}, {});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("frames ["), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("] 3/3"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/o3.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
