@@ -16,6 +16,13 @@
 //     run of equal levels is a copy with a constant distance, and two byte
 //     shuffles copy a block of any mix of levels; a third inserts its fresh
 //     colours.
+//
+// Highway is used for its headers alone: the code is compiled for a fixed
+// set of instruction sets, and the one to run is chosen here from the
+// processor's features (row_targets.h), so that no library of Highway's need
+// be loaded (its start-up costs more than a small picture's rows).
+#define HWY_COMPILE_ALL_ATTAINABLE
+#define HWY_DISABLED_TARGETS (~(HWY_AVX3 | HWY_AVX2 | HWY_SSE4 | HWY_EMU128 | HWY_SCALAR))
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "row_simd.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -26,6 +33,7 @@
 #include "line_step.h"
 #include "random_source.h"
 #include "row_fast.h"
+#include "row_targets.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace stereo {
@@ -33,16 +41,8 @@ namespace HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-#if HWY_TARGET == HWY_SCALAR
-
-// One lane holds no block of 16 to shuffle: the per-pixel loops serve.
-bool Row8(uint8_t*, int16_t, int16_t, int16_t) { return false; }
-bool Row4(uint8_t*, int16_t, uint8_t, int16_t, int16_t) { return false; }
-bool Levels8(const uint8_t*, int16_t, uint8_t*) { return false; }
-bool Levels4(const uint8_t*, int16_t, uint8_t, uint8_t*) { return false; }
-bool Draws(const uint8_t*, int16_t, int32_t*) { return false; }
-
-#else
+// The portable fallback is the per-pixel loops themselves: nothing here.
+#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
 
 const int kLookBack = 16;       // zero levels before pixel 0: OldLevel starts at 0
 const int kSlack = 2 * BLOCKX;  // room for whole vectors past the end of a row
@@ -474,39 +474,167 @@ bool Draws(const uint8_t* Levels, int16_t width, int32_t* draws) {
     return true;
 }
 
-#endif  // HWY_TARGET == HWY_SCALAR
+#endif  // a vector target
 
 }  // namespace HWY_NAMESPACE
 }  // namespace stereo
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
-namespace stereo {
+#if HWY_ARCH_X86
+#include <cpuid.h>
+#endif
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
-HWY_EXPORT(Row8);
-HWY_EXPORT(Row4);
-HWY_EXPORT(Levels8);
-HWY_EXPORT(Levels4);
-HWY_EXPORT(Draws);
+#if HWY_IS_DEBUG_BUILD
+// Highway's checks in debug builds report through this, which its library
+// would define; the library is not linked.
+namespace hwy {
+void Abort(const char* file, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::fprintf(stderr, "Highway check failed at %s:%d: ", file, line);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    std::abort();
+}
+}  // namespace hwy
+#endif
+
+namespace stereo {
+namespace {
+
+// Every instruction the compiler may use for a target (Highway's target
+// attributes for it) must be there. The compilers' feature tests know no
+// F16C, so the processor is asked for that one itself.
+#if HWY_TARGETS & (HWY_SSE4 | HWY_AVX2 | HWY_AVX3)
+bool RunsSse4() {
+    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("sse4.2") &&
+           __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("aes");
+}
+#endif
+
+#if HWY_TARGETS & (HWY_AVX2 | HWY_AVX3)
+bool HasF16c() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_F16C);
+}
+
+// __builtin_cpu_supports reports AVX only where the system saves its registers.
+bool RunsAvx2() {
+    return RunsSse4() && __builtin_cpu_supports("avx") && __builtin_cpu_supports("avx2") &&
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
+           HasF16c();
+}
+#endif
+
+#if HWY_TARGETS & HWY_AVX3
+bool RunsAvx3() {
+    return RunsAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
+}
+#endif
+
+struct TargetCode {
+    RowTarget target;
+    bool (*row8)(uint8_t*, int16_t, int16_t, int16_t);
+    bool (*row4)(uint8_t*, int16_t, uint8_t, int16_t, int16_t);
+    bool (*levels8)(const uint8_t*, int16_t, uint8_t*);
+    bool (*levels4)(const uint8_t*, int16_t, uint8_t, uint8_t*);
+    bool (*draws)(const uint8_t*, int16_t, int32_t*);
+};
+
+#define VELKORA_TARGET_CODE(name, runs, space) \
+    TargetCode { {name, runs}, space::Row8, space::Row4, space::Levels8, space::Levels4, space::Draws }
+
+// Best first; the per-pixel loops, last, run everywhere.
+std::vector<TargetCode> CompiledTargets() {
+    std::vector<TargetCode> targets;
+#if HWY_ARCH_X86
+    __builtin_cpu_init();
+#endif
+#if HWY_TARGETS & HWY_AVX3
+    targets.push_back(VELKORA_TARGET_CODE("AVX3", RunsAvx3(), N_AVX3));
+#endif
+#if HWY_TARGETS & HWY_AVX2
+    targets.push_back(VELKORA_TARGET_CODE("AVX2", RunsAvx2(), N_AVX2));
+#endif
+#if HWY_TARGETS & HWY_SSE4
+    targets.push_back(VELKORA_TARGET_CODE("SSE4", RunsSse4(), N_SSE4));
+#endif
+    targets.push_back(TargetCode{{"scalar", true}, nullptr, nullptr, nullptr, nullptr, nullptr});
+    return targets;
+}
+
+#undef VELKORA_TARGET_CODE
+
+const std::vector<TargetCode>& Targets() {
+    static const std::vector<TargetCode> targets = CompiledTargets();
+    return targets;
+}
+
+const TargetCode* Best() {
+    for (const TargetCode& code : Targets())
+        if (code.target.runs) return &code;
+    return &Targets().back();
+}
+
+const TargetCode* gChosen = nullptr;
+
+const TargetCode& Chosen() {
+    if (!gChosen) gChosen = Best();
+    return *gChosen;
+}
+
+}  // namespace
+
+const std::vector<RowTarget>& RowTargets() {
+    static const std::vector<RowTarget> targets = [] {
+        std::vector<RowTarget> list;
+        for (const TargetCode& code : Targets()) list.push_back(code.target);
+        return list;
+    }();
+    return targets;
+}
+
+bool UseRowTarget(const std::string& name) {
+    for (const TargetCode& code : Targets()) {
+        if (name != code.target.name) continue;
+        if (!code.target.runs) return false;
+        gChosen = &code;
+        return true;
+    }
+    return false;
+}
+
+void UseBestRowTarget() { gChosen = Best(); }
 
 bool FastRow8(uint8_t* Buffer, int16_t width, int16_t USEPATTERN, int16_t NumCols) {
-    return HWY_DYNAMIC_DISPATCH(Row8)(Buffer, width, USEPATTERN, NumCols);
+    auto row8 = Chosen().row8;
+    return row8 && row8(Buffer, width, USEPATTERN, NumCols);
 }
 
 bool FastRow4(uint8_t* Buffer, int16_t nBytes, uint8_t flip, int16_t USEPATTERN, int16_t NumCols) {
-    return HWY_DYNAMIC_DISPATCH(Row4)(Buffer, nBytes, flip, USEPATTERN, NumCols);
+    auto row4 = Chosen().row4;
+    return row4 && row4(Buffer, nBytes, flip, USEPATTERN, NumCols);
 }
 
 bool FastLevels8(const uint8_t* Buffer, int16_t width, uint8_t* Levels) {
-    return HWY_DYNAMIC_DISPATCH(Levels8)(Buffer, width, Levels);
+    auto levels8 = Chosen().levels8;
+    return levels8 && levels8(Buffer, width, Levels);
 }
 
 bool FastLevels4(const uint8_t* Buffer, int16_t nBytes, uint8_t flip, uint8_t* Levels) {
-    return HWY_DYNAMIC_DISPATCH(Levels4)(Buffer, nBytes, flip, Levels);
+    auto levels4 = Chosen().levels4;
+    return levels4 && levels4(Buffer, nBytes, flip, Levels);
 }
 
 bool FastDraws(const uint8_t* Levels, int16_t width, int32_t* draws) {
-    return HWY_DYNAMIC_DISPATCH(Draws)(Levels, width, draws);
+    auto countDraws = Chosen().draws;
+    return countDraws && countDraws(Levels, width, draws);
 }
 
 }  // namespace stereo

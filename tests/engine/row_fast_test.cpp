@@ -3,7 +3,6 @@
 // engine is built for and this processor runs (the scalar one included), and
 // the draw count of a row against the draws the row really makes.
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 
 #include <algorithm>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "line_step.h"
 #include "random_source.h"
 #include "row_reference.h"
+#include "row_targets.h"
 
 namespace {
 
@@ -161,10 +161,10 @@ void ExpectSameAsReference(const std::vector<uint8_t>& input, const std::functio
     ASSERT_TRUE(EngineState::Now() == expectedState) << what << ": line, seed or OldLevel differ";
 }
 
-class FastRows : public ::testing::TestWithParam<std::tuple<int64_t, Shape>> {
+class FastRows : public ::testing::TestWithParam<std::tuple<std::string, Shape>> {
 protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(std::get<0>(GetParam())); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
+    void SetUp() override { ASSERT_TRUE(stereo::UseRowTarget(std::get<0>(GetParam()))); }
+    void TearDown() override { stereo::UseBestRowTarget(); }
     const Shape& shape() const { return std::get<1>(GetParam()); }
     static constexpr int kTrials = 150;
 };
@@ -281,11 +281,30 @@ TEST_P(FastRows, RowLevels4GivesEachNibbleHighFirst) {
 }
 
 std::string FastRowsName(const ::testing::TestParamInfo<FastRows::ParamType>& info) {
-    return std::string(hwy::TargetName(std::get<0>(info.param))) + std::get<1>(info.param).name;
+    return std::get<0>(info.param) + std::get<1>(info.param).name;
+}
+
+// The targets built that this processor runs, the per-pixel loops included.
+std::vector<std::string> RunnableTargets() {
+    std::vector<std::string> names;
+    for (const stereo::RowTarget& target : stereo::RowTargets())
+        if (target.runs) names.push_back(target.name);
+    return names;
+}
+
+// The per-pixel loops close the list and run everywhere; a name not built is
+// refused and leaves the choice as it was.
+TEST(RowTargets, ScalarLastAndAnUnknownNameRefused) {
+    const std::vector<stereo::RowTarget>& targets = stereo::RowTargets();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_STREQ(targets.back().name, "scalar");
+    EXPECT_TRUE(targets.back().runs);
+    EXPECT_FALSE(stereo::UseRowTarget("AVX3_DL"));
+    EXPECT_FALSE(stereo::UseRowTarget(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FastRows,
-                         ::testing::Combine(::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
+                         ::testing::Combine(::testing::ValuesIn(RunnableTargets()),
                                             ::testing::ValuesIn(Shapes())),
                          FastRowsName);
 
