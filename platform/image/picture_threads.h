@@ -1,6 +1,6 @@
-// picture_threads.h — how many threads the PNG reader and writer spread the
-// rows of a picture over: one for each half megabyte of its rows, at most
-// eight and no more than there are processors. Internal to the image layer.
+// picture_threads.h — how many threads the PNG writer spreads the rows of a
+// picture over: one for each half megabyte of its rows, at most eight and no
+// more than there are processors. Internal to the image layer.
 #pragma once
 
 #include <algorithm>

@@ -3,15 +3,11 @@
 
 #include <libdeflate.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#include "image/picture_threads.h"
 #include "image/png_format.h"
 
 namespace plat {
@@ -109,21 +105,14 @@ int PaethOf(int a, int b, int c) {
     return pa <= pb && pa <= pc ? a : bc;
 }
 
-// The filters that predict from the pixel to the left, over bytes [from, to)
-// of a row, whose bytes before `from` are done: the left bytes are kept in
-// registers, since each byte waits for the one a pixel before it and a trip
-// through memory would lengthen that wait.
+// The filters that predict from the pixel to the left: the left bytes are
+// kept in registers, since each byte waits for the one a pixel before it and
+// a trip through memory would lengthen that wait.
 template <Filter F, size_t Bpp>
-void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t from, size_t to) {
+void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
     int left[Bpp] = {};
     int corner[Bpp] = {};
-    if (from >= Bpp) {
-        for (size_t k = 0; k < Bpp; ++k) {
-            left[k] = row[from - Bpp + k];
-            corner[k] = above[from - Bpp + k];
-        }
-    }
-    for (size_t i = from; i + Bpp <= to; i += Bpp) {
+    for (size_t i = 0; i + Bpp <= bytes; i += Bpp) {
         for (size_t k = 0; k < Bpp; ++k) {
             const int up = above[i + k];
             int predicted = left[k];
@@ -136,82 +125,42 @@ void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t from, size_t to
     }
 }
 
-// Bytes [from, to) of a row whose filter byte is known to be one of the five.
+// A row whose filter byte is known to be one of the five.
 template <size_t Bpp>
-void UnfilterPart(uint8_t filter, uint8_t* row, const uint8_t* above, size_t from, size_t to) {
+void UnfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t bytes) {
     switch (filter) {
         case kSub:
-            UnfilterFromLeft<kSub, Bpp>(row, above, from, to);
+            UnfilterFromLeft<kSub, Bpp>(row, above, bytes);
             break;
         case kUp:
-            for (size_t i = from; i < to; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+            for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
             break;
         case kAverage:
-            UnfilterFromLeft<kAverage, Bpp>(row, above, from, to);
+            UnfilterFromLeft<kAverage, Bpp>(row, above, bytes);
             break;
         case kPaeth:
-            UnfilterFromLeft<kPaeth, Bpp>(row, above, from, to);
+            UnfilterFromLeft<kPaeth, Bpp>(row, above, bytes);
             break;
         default:
             break;
     }
 }
 
-// Rows are undone in a wave over several threads, each taking every n-th row:
-// a row's bytes wait only for the row above to be done as far, so a row can
-// follow the one above a piece behind.
-constexpr size_t kPiece = 1024;  // bytes undone between looks at the row above
-
-class Wave {
-public:
-    Wave(const Plain& plain, std::vector<uint8_t>& raw)
-        : plain_(plain), raw_(raw), bytes_(size_t{plain.width} * plain.bpp), zeros_(bytes_), done_(plain.height) {}
-
-    void Run() {
-        const size_t threads = PictureThreads(raw_.size());
-        std::vector<std::thread> workers;
-        for (size_t k = 1; k < threads; ++k) workers.emplace_back([this, k, threads] { Rows(k, threads); });
-        Rows(0, threads);
-        for (std::thread& worker : workers) worker.join();
-    }
-
-private:
-    void Rows(size_t first, size_t step) {
-        for (size_t y = first; y < plain_.height; y += step) {
-            uint8_t* row = raw_.data() + y * (bytes_ + 1) + 1;
-            const uint8_t* above = y ? row - (bytes_ + 1) : zeros_.data();
-            const uint8_t filter = row[-1];
-            const size_t piece = kPiece - kPiece % plain_.bpp;  // whole pixels
-            for (size_t from = 0; from < bytes_; from += piece) {
-                const size_t to = std::min(bytes_, from + piece);
-                if (y && filter >= kUp) WaitFor(y - 1, to);  // the row above as far
-                if (plain_.bpp == 1) UnfilterPart<1>(filter, row, above, from, to);
-                else UnfilterPart<3>(filter, row, above, from, to);
-                done_[y].store(to, std::memory_order_release);
-            }
-            if (bytes_ == 0) done_[y].store(0, std::memory_order_release);
-        }
-    }
-
-    void WaitFor(size_t y, size_t bytes) const {
-        while (done_[y].load(std::memory_order_acquire) < bytes) std::this_thread::yield();
-    }
-
-    const Plain& plain_;
-    std::vector<uint8_t>& raw_;
-    size_t bytes_;
-    std::vector<uint8_t> zeros_;
-    std::vector<std::atomic<size_t>> done_;
-};
-
-// Every row's filter byte one of the five, then the rows in place; the row
-// above the first is zeros.
+// Every row's filter byte one of the five, then the rows in place, top down
+// on one thread: a row waits for the one above it, and threads handing rows
+// on cost more than they gain. The row above the first is zeros.
 bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
     const size_t bytes = size_t{plain.width} * plain.bpp;
     for (uint32_t y = 0; y < plain.height; ++y) {
         if (raw[y * (bytes + 1)] > kPaeth) return false;
     }
-    Wave(plain, raw).Run();
+    const std::vector<uint8_t> zeros(bytes);
+    for (uint32_t y = 0; y < plain.height; ++y) {
+        uint8_t* row = raw.data() + y * (bytes + 1) + 1;
+        const uint8_t* above = y ? row - (bytes + 1) : zeros.data();
+        if (plain.bpp == 1) UnfilterRow<1>(row[-1], row, above, bytes);
+        else UnfilterRow<3>(row[-1], row, above, bytes);
+    }
     return true;
 }
 
