@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gdi/pixel_rows.h"
 #include "gdi/system_palette.h"
 
 namespace plat {
@@ -43,7 +44,7 @@ void DrawDesktopPicture(const RgbImage& picture, Surface& screen) {
     for (int y = 0; y < screen.Height(); ++y) {
         const int shown = y < shownHeight ? shownWidth : 0;
         if (shown > 0) MatchRow(&picture.pixels[static_cast<size_t>(y) * picture.width], shown, y, screen);
-        for (int x = shown; x < screen.Width(); ++x) screen.Set(x, y, black);
+        FillPixelBox(screen, Box{shown, y, screen.Width(), y + 1}, black);
     }
 }
 
