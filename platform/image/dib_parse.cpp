@@ -90,18 +90,19 @@ bool BitCountSupported(int bitCount) {
 bool HasMasks(const Header& h) { return h.compression == BI_BITFIELDS || h.compression == kAlphaBitFields; }
 
 ImageResult CheckCompression(const Header& h) {
-    const std::string at = " at " + std::to_string(h.bitCount) + " bits per pixel";
+    // Made only for a refusal: the calls that draw rows check a header a row.
+    auto at = [&h] { return " at " + std::to_string(h.bitCount) + " bits per pixel"; };
     switch (h.compression) {
         case BI_RGB:
             return {};
         case BI_RLE8:
         case BI_RLE4:
             if (h.bitCount == (h.compression == BI_RLE8 ? 8 : 4)) return {};
-            return NotRead("uses run-length compression" + at);
+            return NotRead("uses run-length compression" + at());
         case BI_BITFIELDS:
         case kAlphaBitFields:
             if (h.bitCount == 16 || h.bitCount == 32) return {};
-            return NotRead("uses colour masks" + at);
+            return NotRead("uses colour masks" + at());
         case BI_JPEG:
             return NotRead("uses JPEG compression");
         case BI_PNG:
