@@ -50,7 +50,7 @@ private:
     PixelFormat from_;
     int bitCount_;
     bool identity_ = false;
-    std::array<uint32_t, 256> table_{};
+    std::array<uint32_t, 256> table_;  // filled only when used: rows are asked for one at a time
 };
 
 void PutValue(uint8_t* row, int x, uint32_t value, int bitCount) {
