@@ -14,11 +14,6 @@ namespace plat {
 namespace {
 
 constexpr uint32_t kMaxChunkLength = 0x7FFFFFFF;
-enum Filter : uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
-
-uint32_t BigEndian32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
 
 bool Named(const uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
 
@@ -32,8 +27,8 @@ struct Plain {
 
 bool PlainHeader(const uint8_t* p, uint32_t length, Plain* plain) {
     if (length != 13) return false;
-    plain->width = BigEndian32(p);
-    plain->height = BigEndian32(p + 4);
+    plain->width = PngBigEndian32(p);
+    plain->height = PngBigEndian32(p + 4);
     const uint8_t depth = p[8], colour = p[9];
     plain->bpp = colour == kPngGrey ? 1 : 3;
     return plain->width > 0 && plain->height > 0 && plain->width <= static_cast<uint32_t>(kMaxImageSide) &&
@@ -47,11 +42,11 @@ bool WalkChunks(const uint8_t* data, size_t size, Plain* plain) {
     bool header = false, ended = false, dataDone = false;
     for (size_t at = sizeof kPngSignature; !ended;) {
         if (size - at < 12) return false;
-        const uint32_t length = BigEndian32(data + at);
+        const uint32_t length = PngBigEndian32(data + at);
         const uint8_t* type = data + at + 4;
         if (length > kMaxChunkLength || size - at - 12 < length) return false;
         if (!IsLetter(type[0]) || !IsLetter(type[1]) || !IsLetter(type[2]) || !IsLetter(type[3])) return false;
-        if (libdeflate_crc32(0, type, length + 4) != BigEndian32(type + 4 + length)) return false;
+        if (libdeflate_crc32(0, type, length + 4) != PngBigEndian32(type + 4 + length)) return false;
         const uint8_t* content = type + 4;
         const bool idat = Named(type, "IDAT");
         if (!plain->idat.empty() && !idat) dataDone = true;
@@ -108,7 +103,7 @@ int PaethOf(int a, int b, int c) {
 // The filters that predict from the pixel to the left: the left bytes are
 // kept in registers, since each byte waits for the one a pixel before it and
 // a trip through memory would lengthen that wait.
-template <Filter F, size_t Bpp>
+template <PngFilter F, size_t Bpp>
 void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
     int left[Bpp] = {};
     int corner[Bpp] = {};
@@ -116,8 +111,8 @@ void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
         for (size_t k = 0; k < Bpp; ++k) {
             const int up = above[i + k];
             int predicted = left[k];
-            if constexpr (F == kAverage) predicted = (left[k] + up) >> 1;
-            if constexpr (F == kPaeth) predicted = PaethOf(left[k], up, corner[k]);
+            if constexpr (F == kPngAverage) predicted = (left[k] + up) >> 1;
+            if constexpr (F == kPngPaeth) predicted = PaethOf(left[k], up, corner[k]);
             left[k] = (row[i + k] + predicted) & 0xFF;
             row[i + k] = static_cast<uint8_t>(left[k]);
             corner[k] = up;
@@ -129,17 +124,17 @@ void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
 template <size_t Bpp>
 void UnfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t bytes) {
     switch (filter) {
-        case kSub:
-            UnfilterFromLeft<kSub, Bpp>(row, above, bytes);
+        case kPngSub:
+            UnfilterFromLeft<kPngSub, Bpp>(row, above, bytes);
             break;
-        case kUp:
+        case kPngUp:
             for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
             break;
-        case kAverage:
-            UnfilterFromLeft<kAverage, Bpp>(row, above, bytes);
+        case kPngAverage:
+            UnfilterFromLeft<kPngAverage, Bpp>(row, above, bytes);
             break;
-        case kPaeth:
-            UnfilterFromLeft<kPaeth, Bpp>(row, above, bytes);
+        case kPngPaeth:
+            UnfilterFromLeft<kPngPaeth, Bpp>(row, above, bytes);
             break;
         default:
             break;
@@ -152,7 +147,7 @@ void UnfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t byte
 bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
     const size_t bytes = size_t{plain.width} * plain.bpp;
     for (uint32_t y = 0; y < plain.height; ++y) {
-        if (raw[y * (bytes + 1)] > kPaeth) return false;
+        if (raw[y * (bytes + 1)] > kPngPaeth) return false;
     }
     const std::vector<uint8_t> zeros(bytes);
     for (uint32_t y = 0; y < plain.height; ++y) {

@@ -55,16 +55,12 @@ uint8_t Scale16(uint16_t sample) {
     return static_cast<uint8_t>(high + (((low - high + 128) * 65535) >> 24));
 }
 
-uint32_t BigEndian32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
 // libspng stops at the end chunk's name: a file cut within its checksum, or
 // with that damaged, is still refused, chunk by chunk to there.
 bool HoldsWholeEnd(const uint8_t* data, size_t size) {
     for (uint64_t at = sizeof kPngSignature; at + sizeof kEnd <= size;) {
         if (std::memcmp(data + at + 4, kEnd + 4, 4) == 0) return std::memcmp(data + at, kEnd, sizeof kEnd) == 0;
-        at += 12 + uint64_t{BigEndian32(data + at)};
+        at += 12 + uint64_t{PngBigEndian32(data + at)};
     }
     return false;
 }

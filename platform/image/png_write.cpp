@@ -32,7 +32,6 @@ constexpr size_t kBandBytes = size_t{1} << 19;      // filtered rows deflated as
 constexpr size_t kWindowBytes = size_t{1} << 15;    // deflate's reach back: a band's dictionary
 constexpr uint8_t kZlibHeader[2] = {0x78, 0x9C};    // deflate with a 32 KiB window, the default level
 constexpr size_t kMaxIdatBytes = size_t{1} << 20;  // image data split into chunks of at most this
-enum Filter : uint8_t { kNone = 0, kUp = 2, kPaeth = 4 };
 
 void Put32(std::string& s, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
@@ -85,12 +84,12 @@ void FilterBestRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_
     }
     const uint64_t paeth = PaethRow(row, above, bytes, bpp, out + 1);
     if (paeth < none && paeth < up) {
-        out[0] = kPaeth;
+        out[0] = kPngPaeth;
     } else if (up < none) {
-        out[0] = kUp;
+        out[0] = kPngUp;
         for (size_t i = 0; i < bytes; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
     } else {
-        out[0] = kNone;
+        out[0] = kPngNoFilter;
         std::copy(row, row + bytes, out + 1);
     }
 }
@@ -108,7 +107,7 @@ void FilterRows(const PngPicture& p, int first, int end, std::vector<uint8_t>& r
         if (p.filterRows && (p.bitsPerPixel == 24 || p.palette.empty())) {
             FilterBestRow(row, y ? row - p.stride : zeros.data(), bytes, p.bitsPerPixel / 8, out);
         } else {
-            out[0] = kNone;
+            out[0] = kPngNoFilter;
             std::copy(row, row + bytes, out + 1);
         }
     }
