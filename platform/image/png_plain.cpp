@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "image/png_format.h"
+#include "image/png_grey_rows.h"
 
 namespace plat {
 namespace {
@@ -143,18 +144,21 @@ void UnfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t byte
 
 // Every row's filter byte one of the five, then the rows in place, top down
 // on one thread: a row waits for the one above it, and threads handing rows
-// on cost more than they gain. The row above the first is zeros.
+// on cost more than they gain. Greys go eight rows at a time. The row above
+// the first is zeros.
 bool Unfilter(const Plain& plain, std::vector<uint8_t>& raw) {
     const size_t bytes = size_t{plain.width} * plain.bpp;
     for (uint32_t y = 0; y < plain.height; ++y) {
         if (raw[y * (bytes + 1)] > kPngPaeth) return false;
     }
+    if (plain.bpp == 1) {
+        UnfilterGreyRows(raw.data(), plain.width, plain.height);
+        return true;
+    }
     const std::vector<uint8_t> zeros(bytes);
     for (uint32_t y = 0; y < plain.height; ++y) {
         uint8_t* row = raw.data() + y * (bytes + 1) + 1;
-        const uint8_t* above = y ? row - (bytes + 1) : zeros.data();
-        if (plain.bpp == 1) UnfilterRow<1>(row[-1], row, above, bytes);
-        else UnfilterRow<3>(row[-1], row, above, bytes);
+        UnfilterRow<3>(row[-1], row, y ? row - (bytes + 1) : zeros.data(), bytes);
     }
     return true;
 }

@@ -109,7 +109,7 @@ struct FilterCase {
     int colourType;
     int filters;
     size_t idatBytes;
-    int width = 41, height = 23;  // large ones are undone by several threads
+    int width = 41, height = 23;  // greys go in blocks of rows: 23 ends in a part block
 };
 
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"RgbPaeth", PNG_COLOR_TYPE_RGB, PNG_FILTER_PAETH, 0},
                     FilterCase{"RgbAllInSmallChunks", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 64},
                     FilterCase{"GreyPaethLarge", PNG_COLOR_TYPE_GRAY, PNG_FILTER_PAETH, 0, 1501, 1400},
+                    // Each row's filter its own: blocks of rows mix them.
+                    FilterCase{"GreyAll", PNG_COLOR_TYPE_GRAY, PNG_ALL_FILTERS, 0},
+                    FilterCase{"GreyNoneAndUp", PNG_COLOR_TYPE_GRAY, PNG_FILTER_NONE | PNG_FILTER_UP, 0},
+                    FilterCase{"GreyAllLarge", PNG_COLOR_TYPE_GRAY, PNG_ALL_FILTERS, 0, 1001, 700},
                     FilterCase{"RgbAllLarge", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, 0, 1001, 700}),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
