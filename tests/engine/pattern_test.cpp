@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "BITMPLIB.h"
@@ -49,9 +50,17 @@ TEST(InitRMat, SmallBlockFillsOnlyItsBytes) {
     for (int i = 64; i < 4096; i++) ASSERT_EQ(stereo::RMat[i], 0xEE) << "byte " << i;
 }
 
-TEST(InitRMat, MatrixIsZeroBeforeTheFirstFill) {
-    EXPECT_TRUE(std::all_of(std::begin(stereo::RMat), std::end(stereo::RMat), [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(stereo::NumCols, 16);
+// The state a program starts with, so looked at in a process of its own:
+// the other tests of this binary change it.
+TEST(InitRMatDeathTest, MatrixIsZeroBeforeTheFirstFill) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool zero =
+                std::all_of(std::begin(stereo::RMat), std::end(stereo::RMat), [](uint8_t b) { return b == 0; });
+            std::exit(zero && stereo::NumCols == 16 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 struct UnpackCase {
