@@ -2,6 +2,7 @@
 // programs that use the form write it.
 #include "bmp_forms.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vtest {
@@ -125,11 +126,11 @@ std::vector<uint8_t> PackedDibOf(const plat::RgbImage& picture, BmpForm form, si
 std::vector<uint8_t> BmpFileOf(const plat::RgbImage& picture, BmpForm form) {
     size_t bitsOffset = 0;
     std::vector<uint8_t> dib = PackedDibOf(picture, form, &bitsOffset);
-    std::vector<uint8_t> file(14, 0);
+    std::vector<uint8_t> file(14 + dib.size(), 0);
     file[0] = 'B', file[1] = 'M';
-    Put(file, 2, static_cast<uint32_t>(14 + dib.size()), 4);
+    Put(file, 2, static_cast<uint32_t>(file.size()), 4);
     Put(file, 10, static_cast<uint32_t>(14 + bitsOffset), 4);
-    file.insert(file.end(), dib.begin(), dib.end());
+    std::copy(dib.begin(), dib.end(), file.begin() + 14);
     return file;
 }
 
