@@ -33,7 +33,6 @@ unsigned SideOf(int length) { return static_cast<unsigned>(std::max(length, 1));
 
 WindowMirror::WindowMirror(::Display* display, int screen, Window foreignSaverWindow)
     : display_(display),
-      screen_(screen),
       root_(RootWindow(display, screen)),
       foreignSaver_(foreignSaverWindow),
       atoms_(display),

@@ -109,7 +109,6 @@ private:
     void TakeFocusBack();
 
     ::Display* display_;
-    int screen_;
     Window root_;
     Window foreignSaver_;
     X11Atoms atoms_;
