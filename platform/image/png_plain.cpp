@@ -95,12 +95,6 @@ bool Inflate(const Plain& plain, std::vector<uint8_t>* raw) {
            used == inSize;
 }
 
-int PaethOf(int a, int b, int c) {
-    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-    const int bc = pb <= pc ? b : c;
-    return pa <= pb && pa <= pc ? a : bc;
-}
-
 // The filters that predict from the pixel to the left: the left bytes are
 // kept in registers, since each byte waits for the one a pixel before it and
 // a trip through memory would lengthen that wait.
@@ -113,7 +107,7 @@ void UnfilterFromLeft(uint8_t* row, const uint8_t* above, size_t bytes) {
             const int up = above[i + k];
             int predicted = left[k];
             if constexpr (F == kPngAverage) predicted = (left[k] + up) >> 1;
-            if constexpr (F == kPngPaeth) predicted = PaethOf(left[k], up, corner[k]);
+            if constexpr (F == kPngPaeth) predicted = PngPaeth(left[k], up, corner[k]);
             left[k] = (row[i + k] + predicted) & 0xFF;
             row[i + k] = static_cast<uint8_t>(left[k]);
             corner[k] = up;

@@ -45,14 +45,6 @@ void PutChunk(std::string& file, const char type[4], const uint8_t* data, size_t
     Put32(file, libdeflate_crc32(0, file.data() + typeAt, size + 4));
 }
 
-// Paeth's predictor without branches: a stereogram's random dots leave its
-// choices to chance, which a branch would mispredict half the time.
-uint8_t Paeth(int left, int above, int corner) {
-    const int pa = std::abs(above - corner), pb = std::abs(left - corner), pc = std::abs(left + above - 2 * corner);
-    const int nearer = pa <= pb ? left : above;
-    return static_cast<uint8_t>(std::min(pa, pb) <= pc ? nearer : corner);
-}
-
 // A residue's distance from zero as a signed byte: summed over a row, the
 // usual measure of how well the row packs.
 int Weight(int residue) { return std::abs(static_cast<int8_t>(residue)); }
@@ -63,11 +55,11 @@ uint64_t PaethRow(const uint8_t* row, const uint8_t* above, size_t bytes, size_t
     uint64_t weight = 0;
     const size_t first = std::min(bpp, bytes);
     for (size_t i = 0; i < first; ++i) {
-        out[i] = static_cast<uint8_t>(row[i] - Paeth(0, above[i], 0));
+        out[i] = static_cast<uint8_t>(row[i] - PngPaeth(0, above[i], 0));
         weight += Weight(out[i]);
     }
     for (size_t i = first; i < bytes; ++i) {
-        out[i] = static_cast<uint8_t>(row[i] - Paeth(row[i - bpp], above[i], above[i - bpp]));
+        out[i] = static_cast<uint8_t>(row[i] - PngPaeth(row[i - bpp], above[i], above[i - bpp]));
         weight += Weight(out[i]);
     }
     return weight;
