@@ -28,6 +28,7 @@ done
 # there (at the start of the word there, should a header be wider than its
 # column), the ratio being the last word.
 awk '
+  BEGIN { mw = length("measure"); fw = length("figure: median [min-max]"); bw = length("baseline: median") }
   function start(at) { while (at > 1 && substr($0, at - 1, 1) != " ") at--; return at }
   # A unit in the header ("figure: ns/row median") goes on the numbers that lack one.
   function unitted(field) { if (unit != "" && field ~ /^[0-9.]+ [^a-zA-Z]/) sub(/ /, " " unit " ", field); return field }
@@ -42,10 +43,11 @@ awk '
     measure = substr($0, 1, fig - 1); figure = substr($0, fig, base - fig)
     baseline = substr($0, base, length($0) - base + 1); sub(/[ \t]+[^ \t]+[ \t]*$/, "", baseline)
     gsub(/^[ \t]+|[ \t]+$/, "", measure); gsub(/^[ \t]+|[ \t]+$/, "", figure); gsub(/^[ \t]+|[ \t]+$/, "", baseline)
-    rows[++r] = sprintf("%-42s %-32s %-34s %7s", measure, unitted(figure), unitted(baseline), ratio)
+    r++; m[r] = measure; f[r] = unitted(figure); b[r] = unitted(baseline); q[r] = ratio
+    if (length(m[r]) > mw) mw = length(m[r]); if (length(f[r]) > fw) fw = length(f[r]); if (length(b[r]) > bw) bw = length(b[r])
   }
   END {
-    printf "%-42s %-32s %-34s %7s\n", "measure", "figure: median [min-max]", "baseline: median", "ratio"
-    for (i = 1; i <= r; i++) print rows[i]
+    printf "%-*s %-*s %-*s %7s\n", mw, "measure", fw, "figure: median [min-max]", bw, "baseline: median", "ratio"
+    for (i = 1; i <= r; i++) printf "%-*s %-*s %-*s %7s\n", mw, m[i], fw, f[i], bw, b[i], q[i]
     for (i = 1; i <= n; i++) print notes[i]
   }' "$tables"

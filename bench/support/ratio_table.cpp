@@ -85,18 +85,29 @@ void RatioTableReporter::Finalize() {
         if (figure && baseline && baseline->median > 0 && !printed_.count(ratio.measure)) ready.push_back(&ratio);
     }
     if (ready.empty()) return;
-    std::printf("%-40s %-30s %-30s %7s\n", "measure", "figure: median [min-max]", "baseline: median", "ratio");
+    struct Row {
+        std::string measure, range, base;
+        double ratio;
+    };
+    std::vector<Row> rows;
+    int measureWidth = 40, rangeWidth = 30, baseWidth = 30;  // widened to the longest entry, so columns line up
     for (const Ratio* r : ready) {
-        const Ratio& ratio = *r;
-        printed_.insert(ratio.measure);
-        const Figure* figure = Find(ratio.figure);
-        const Figure* baseline = Find(ratio.baseline);
-        const std::string range = Number(figure->median) + " " + ratio.unit + " [" + Number(figure->min) + "-" +
-                                  Number(figure->max) + "]";
-        const std::string base = Number(baseline->median) + " " + ratio.unit + " (" + ratio.baselineName + ")";
-        std::printf("%-40s %-30s %-30s %6.2fx\n", ratio.measure.c_str(), range.c_str(), base.c_str(),
-                    figure->median / baseline->median);
+        printed_.insert(r->measure);
+        const Figure* figure = Find(r->figure);
+        const Figure* baseline = Find(r->baseline);
+        Row row{r->measure,
+                Number(figure->median) + " " + r->unit + " [" + Number(figure->min) + "-" + Number(figure->max) + "]",
+                Number(baseline->median) + " " + r->unit + " (" + r->baselineName + ")", figure->median / baseline->median};
+        measureWidth = std::max(measureWidth, static_cast<int>(row.measure.size()));
+        rangeWidth = std::max(rangeWidth, static_cast<int>(row.range.size()));
+        baseWidth = std::max(baseWidth, static_cast<int>(row.base.size()));
+        rows.push_back(std::move(row));
     }
+    std::printf("%-*s %-*s %-*s %7s\n", measureWidth, "measure", rangeWidth, "figure: median [min-max]", baseWidth,
+                "baseline: median", "ratio");
+    for (const Row& row : rows)
+        std::printf("%-*s %-*s %-*s %6.2fx\n", measureWidth, row.measure.c_str(), rangeWidth, row.range.c_str(),
+                    baseWidth, row.base.c_str(), row.ratio);
     for (const std::string& note : notes_) std::printf("note: %s\n", note.c_str());
     std::fflush(stdout);
 }
