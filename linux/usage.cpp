@@ -5,9 +5,14 @@ namespace edition {
 
 const char kVersion[] = "velkora " VELKORA_VERSION "\n";
 
-const char kUsage[] =
-    "Usage: velkora [/s | /c | -h | --help | --version]\n"
+#define VELKORA_SYNOPSIS                                  \
+    "Usage: velkora [/s | /c | -h | --help | --version]\n" \
     "       velkora [--root | --window-id ID] [--fps] [settings options]\n"
+
+const char kShortUsage[] = VELKORA_SYNOPSIS "Try 'velkora --help' for more.\n";
+
+const char kUsage[] =
+    VELKORA_SYNOPSIS
     "A screen saver that turns the desktop, or a .BMP file you choose, into a\n"
     "random-dot stereogram, drawn in place.\n"
     "\n"

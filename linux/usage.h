@@ -4,6 +4,7 @@
 namespace edition {
 
 extern const char kUsage[];
+extern const char kShortUsage[];  // the synopsis, after a refused command line
 extern const char kVersion[];
 
 }  // namespace edition

@@ -17,7 +17,7 @@ int Print(FILE* to, const char* text, int status) { return std::fputs(text, to) 
 
 int Refuse(const std::string& error) {
     std::fprintf(stderr, "velkora: %s\n", error.c_str());
-    return Print(stderr, edition::kUsage, kBadCommandLine);
+    return Print(stderr, edition::kShortUsage, kBadCommandLine);
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ TEST(LongOptions, HelpNamesTheSwitchesTheSettingsAndTheEnvironment) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
+// A refusal is the error, the synopsis and where to read more: not the
+// whole help, which would push the error off the terminal.
+TEST(LongOptions, ARefusalIsShort) {
+    SaverRun run;
+    harness::RunResult r = harness::RunProgram(harness::ProgramPath("velkora"), {"--fullscreen"}, run.env);
+    EXPECT_EQ(r.err,
+              "velkora: unknown option --fullscreen\n"
+              "Usage: velkora [/s | /c | -h | --help | --version]\n"
+              "       velkora [--root | --window-id ID] [--fps] [settings options]\n"
+              "Try 'velkora --help' for more.\n");
+}
+
 // A single dash is not a long option: "-c" configures as on Windows.
 TEST(LongOptions, WindowsSwitchesKeepTheirMeaning) {
     SaverRun run;
