@@ -4,7 +4,9 @@
 // the box is no more than the greatest distance of some entry to the box: the
 // least of those greatest distances bounds the nearest distance of every
 // colour inside. Entries at exactly that bound stay, so ties are decided per
-// colour, by the same rule as everywhere.
+// colour, by the same rule as everywhere. Both distances are sums of one
+// square per channel, so a coarse cell's 64 fine cells are bounded from four
+// squares per channel and candidate, found once.
 #include "gdi/inverse_colour_map.h"
 
 #include <algorithm>
@@ -17,77 +19,109 @@ constexpr int32_t kNotPreferred = 0x100;
 
 int Squared(int v) { return v * v; }
 
+// The least and the greatest square of the distance from v to lo..lo+width-1.
+int LeastSquare(int v, int lo, int width) { return Squared(std::max(lo - v, 0) + std::max(v - (lo + width - 1), 0)); }
+int MostSquare(int v, int lo, int width) { return Squared(std::max(v - lo, lo + width - 1 - v)); }
+
+int Channel(Rgb c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; }
+
 }  // namespace
 
 void InverseColourMap::Load(std::span<const Rgb> colours, std::span<const bool> preferred) {
     colours_.assign(colours.begin(), colours.end());
     rank_.resize(colours_.size());
-    all_.resize(colours_.size());
-    for (size_t i = 0; i < colours_.size(); ++i) {
-        rank_[i] = (preferred[i] ? 0 : kNotPreferred) | static_cast<int32_t>(i);
-        all_[i] = static_cast<uint8_t>(i);
-    }
-    coarse_.assign(size_t{kCoarseSide} * kCoarseSide * kCoarseSide, List{});
-    coarsePool_.clear();
+    for (size_t i = 0; i < colours_.size(); ++i) rank_[i] = (preferred[i] ? 0 : kNotPreferred) | static_cast<int32_t>(i);
     fine_.assign(size_t{kFineSide} * kFineSide * kFineSide, kNotFound);
     quads_.clear();
+    storedCells_.clear();
 }
 
-InverseColourMap::CellBox InverseColourMap::BoxOf(uint32_t cell, int shift, int side) {
-    const int width = 1 << shift;
-    const int corner[3] = {static_cast<int>(cell / (side * side)), static_cast<int>(cell / side % side),
-                           static_cast<int>(cell % side)};
-    CellBox box;
-    for (int axis = 0; axis < 3; ++axis) {
-        box.lo[axis] = corner[axis] * width;
-        box.hi[axis] = box.lo[axis] + width - 1;
-    }
-    return box;
-}
-
-void InverseColourMap::Candidates(std::span<const uint8_t> from, const CellBox& box, std::vector<uint8_t>& out) {
+// Every entry that can be nearest inside the coarse box, into coarse_.
+void InverseColourMap::CoarseCandidates(const int lo[3], int width) {
     int least[kMaxEntries];
     int bound = std::numeric_limits<int>::max();
-    for (size_t i = 0; i < from.size(); ++i) {
-        const Rgb c = colours_[from[i]];
-        const int below[3] = {box.lo[0] - c.r, box.lo[1] - c.g, box.lo[2] - c.b};
-        const int above[3] = {c.r - box.hi[0], c.g - box.hi[1], c.b - box.hi[2]};
+    for (size_t i = 0; i < colours_.size(); ++i) {
+        const Rgb c = colours_[i];
         int nearest = 0, farthest = 0;
         for (int axis = 0; axis < 3; ++axis) {
-            nearest += Squared(std::max(below[axis], 0) + std::max(above[axis], 0));
-            farthest += Squared(std::max(-below[axis], -above[axis]));
+            nearest += LeastSquare(Channel(c, axis), lo[axis], width);
+            farthest += MostSquare(Channel(c, axis), lo[axis], width);
         }
         least[i] = nearest;
         bound = std::min(bound, farthest);
     }
-    uint8_t kept[kMaxEntries];
-    size_t count = 0;
-    for (size_t i = 0; i < from.size(); ++i) {
-        kept[count] = from[i];
-        count += least[i] <= bound ? 1 : 0;
-    }
-    out.insert(out.end(), kept, kept + count);
+    coarse_.clear();
+    for (size_t i = 0; i < colours_.size(); ++i)
+        if (least[i] <= bound) coarse_.push_back(static_cast<uint8_t>(i));
 }
 
-uint32_t InverseColourMap::BuildFine(uint32_t fine) {
-    const CellBox box = BoxOf(fine, kFineShift, kFineSide);
-    const uint32_t coarseIndex =
-        CellOf(Rgb{static_cast<uint8_t>(box.lo[0]), static_cast<uint8_t>(box.lo[1]), static_cast<uint8_t>(box.lo[2])},
-               kCoarseShift, kCoarseSide);
-    List& coarse = coarse_[coarseIndex];
-    if (coarse.count == 0) {
-        coarse.start = static_cast<uint32_t>(coarsePool_.size());
-        Candidates(all_, BoxOf(coarseIndex, kCoarseShift, kCoarseSide), coarsePool_);
-        coarse.count = static_cast<uint32_t>(coarsePool_.size()) - coarse.start;
+uint32_t InverseColourMap::BuildCoarse(uint32_t fine) {
+    constexpr int kCoarseWidth = 1 << kCoarseShift, kFineWidth = 1 << kFineShift, kInCoarse = kCoarseWidth - 1;
+    const int lo[3] = {static_cast<int>(fine / (kFineSide * kFineSide)) * kFineWidth & ~kInCoarse,
+                       static_cast<int>(fine / kFineSide % kFineSide) * kFineWidth & ~kInCoarse,
+                       static_cast<int>(fine % kFineSide) * kFineWidth & ~kInCoarse};
+    CoarseCandidates(lo, kCoarseWidth);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int pos = 0; pos < kFinePerCoarse; ++pos) {
+            std::vector<int32_t>& least = least_[axis][pos];
+            std::vector<int32_t>& most = most_[axis][pos];
+            least.resize(coarse_.size());
+            most.resize(coarse_.size());
+            const int fineLo = lo[axis] + pos * kFineWidth;
+            for (size_t i = 0; i < coarse_.size(); ++i) {
+                const int v = Channel(colours_[coarse_[i]], axis);
+                least[i] = LeastSquare(v, fineLo, kFineWidth);
+                most[i] = MostSquare(v, fineLo, kFineWidth);
+            }
+        }
+    const int first[3] = {lo[0] >> kFineShift, lo[1] >> kFineShift, lo[2] >> kFineShift};
+    int pos[3];
+    for (pos[0] = 0; pos[0] < kFinePerCoarse; ++pos[0])
+        for (pos[1] = 0; pos[1] < kFinePerCoarse; ++pos[1])
+            for (pos[2] = 0; pos[2] < kFinePerCoarse; ++pos[2]) {
+                BuildFine(((static_cast<uint32_t>(first[0] + pos[0]) * kFineSide) + first[1] + pos[1]) * kFineSide +
+                              first[2] + pos[2],
+                          pos);
+            }
+    return fine_[fine];
+}
+
+// The coarse candidates that can be nearest inside the fine cell at pos.
+void InverseColourMap::BuildFine(uint32_t fine, const int pos[3]) {
+    const int32_t* leastR = least_[0][pos[0]].data();
+    const int32_t* leastG = least_[1][pos[1]].data();
+    const int32_t* leastB = least_[2][pos[2]].data();
+    const int32_t* mostR = most_[0][pos[0]].data();
+    const int32_t* mostG = most_[1][pos[1]].data();
+    const int32_t* mostB = most_[2][pos[2]].data();
+    const size_t count = coarse_.size();
+    int32_t bound = std::numeric_limits<int32_t>::max();
+    for (size_t i = 0; i < count; ++i) bound = std::min(bound, mostR[i] + mostG[i] + mostB[i]);
+    found_.resize(count);
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        found_[kept] = coarse_[i];
+        kept += leastR[i] + leastG[i] + leastB[i] <= bound ? 1 : 0;
     }
-    found_.clear();
-    Candidates(std::span<const uint8_t>(coarsePool_).subspan(coarse.start, coarse.count), box, found_);
+    fine_[fine] = StoreCell(std::span<const uint8_t>(found_).first(kept));
+}
+
+// Neighbouring cells mostly hold the same few candidates: they share one
+// copy, which keeps the quads that nearby colours read few and together.
+uint32_t InverseColourMap::StoreCell(std::span<const uint8_t> found) {
+    const bool shared = found.size() < sizeof(uint64_t);
+    uint64_t key = found.size();
+    for (size_t i = 0; shared && i < found.size(); ++i) key |= uint64_t{found[i]} << (8 * (i + 1));
+    if (shared) {
+        const auto stored = storedCells_.find(key);
+        if (stored != storedCells_.end()) return stored->second;
+    }
     const uint32_t first = static_cast<uint32_t>(quads_.size());
-    const size_t quads = (found_.size() + kQuad - 1) / kQuad;
+    const size_t quads = (found.size() + kQuad - 1) / kQuad;
     for (size_t q = 0; q < quads; ++q) {
         Quad quad{};
         for (int i = 0; i < kQuad; ++i) {
-            const uint8_t entry = found_[std::min(q * kQuad + i, found_.size() - 1)];
+            const uint8_t entry = found[std::min(q * kQuad + i, found.size() - 1)];
             quad.redGreen[2 * i] = colours_[entry].r;
             quad.redGreen[2 * i + 1] = colours_[entry].g;
             quad.blueZero[2 * i] = colours_[entry].b;
@@ -95,7 +129,9 @@ uint32_t InverseColourMap::BuildFine(uint32_t fine) {
         }
         quads_.push_back(quad);
     }
-    return fine_[fine] = first << kCountBits | static_cast<uint32_t>(quads - 1);
+    const uint32_t cell = first << kCountBits | static_cast<uint32_t>(quads - 1);
+    if (shared) storedCells_.emplace(key, cell);
+    return cell;
 }
 
 }  // namespace plat

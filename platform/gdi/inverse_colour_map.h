@@ -2,14 +2,16 @@
 // exact and fast enough to match a whole screen of true-colour pixels.
 //
 // The colour cube is cut into 32 x 32 x 32 cells of 8 x 8 x 8 colours. Each
-// cell keeps the few entries that can be nearest to some colour inside it
-// (found once, the first time the cell is asked, from the candidates of the
-// 8 x 8 x 8 coarser cells it lies in), so a colour is compared with a handful
-// of entries instead of all of them: nine cells in ten hold four or fewer.
+// cell keeps the few entries that can be nearest to some colour inside it,
+// so a colour is compared with a handful of entries instead of all of them:
+// nine cells in ten hold four or fewer. The cells are found the first time a
+// colour asks for one, 64 at a time: all those of the coarser cell of
+// 32 x 32 x 32 colours it lies in, from that cell's candidates.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -29,7 +31,7 @@ public:
     uint8_t Nearest(Rgb c) {
         const uint32_t fine = CellOf(c, kFineShift, kFineSide);
         uint32_t cell = fine_[fine];
-        if (cell == kNotFound) cell = BuildFine(fine);
+        if (cell == kNotFound) cell = BuildCoarse(fine);
         const Quad* quad = quads_.data() + (cell >> kCountBits);
         Keys best = KeysOf(c, quad[0]);
         for (uint32_t more = cell & kCountMask; more > 0; --more) best = Least(best, KeysOf(c, *++quad));
@@ -39,6 +41,7 @@ public:
 private:
     static constexpr int kFineShift = 3, kFineSide = 32;
     static constexpr int kCoarseShift = 5, kCoarseSide = 8;
+    static constexpr int kFinePerCoarse = 1 << (kCoarseShift - kFineShift);  // along each axis
     static constexpr int kRankBits = 9;
     static constexpr int kQuad = 4;
     static constexpr size_t kMaxEntries = 256;
@@ -54,12 +57,6 @@ private:
         int16_t redGreen[2 * kQuad];
         int16_t blueZero[2 * kQuad];
         int32_t rank[kQuad];  // the low bits of a key
-    };
-    struct CellBox {
-        int lo[3], hi[3];  // red, green, blue, inclusive
-    };
-    struct List {
-        uint32_t start = 0, count = 0;  // into coarsePool_; count 0: not found yet
     };
 
     // The four keys of a quad: distance, then preference, then index; the
@@ -100,20 +97,24 @@ private:
     static uint32_t CellOf(Rgb c, int shift, int side) {
         return ((static_cast<uint32_t>(c.r >> shift) * side) + (c.g >> shift)) * side + (c.b >> shift);
     }
-    static CellBox BoxOf(uint32_t cell, int shift, int side);
 
-    // The entries of from that can be nearest inside box, appended to out.
-    void Candidates(std::span<const uint8_t> from, const CellBox& box, std::vector<uint8_t>& out);
-    uint32_t BuildFine(uint32_t fine);
+    // Finds the fine cells of the coarse cell that fine lies in; fine's.
+    uint32_t BuildCoarse(uint32_t fine);
+    void CoarseCandidates(const int lo[3], int width);
+    void BuildFine(uint32_t fine, const int pos[3]);
+    uint32_t StoreCell(std::span<const uint8_t> found);
 
     std::vector<Rgb> colours_;
     std::vector<int32_t> rank_;       // 0x100 for an entry not preferred, | its index
-    std::vector<uint8_t> all_;        // every entry: where the coarse cells' candidates come from
-    std::vector<List> coarse_;
-    std::vector<uint8_t> coarsePool_; // the coarse cells' candidate lists, end to end
     std::vector<uint32_t> fine_;
     std::vector<Quad> quads_;         // the fine cells' candidates, end to end
-    std::vector<uint8_t> found_;      // scratch of BuildFine
+    std::unordered_map<uint64_t, uint32_t> storedCells_;  // cells of fewer than 8 candidates, by them
+
+    // Scratch of BuildCoarse: the coarse cell's candidates, and per channel
+    // and fine position along it, each one's least and greatest square.
+    std::vector<uint8_t> coarse_;
+    std::vector<int32_t> least_[3][kFinePerCoarse], most_[3][kFinePerCoarse];
+    std::vector<uint8_t> found_;
 };
 
 }  // namespace plat
