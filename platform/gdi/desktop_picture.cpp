@@ -2,6 +2,8 @@
 #include "gdi/desktop_picture.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 #include "gdi/pixel_rows.h"
 #include "gdi/system_palette.h"
@@ -9,23 +11,35 @@
 namespace plat {
 namespace {
 
+// Below this many pixels a second thread costs more than it saves.
+constexpr size_t kPixelsForTwoThreads = size_t{1} << 18;
+
+// The map that matches colours into the screen's palette format, or null.
+InverseColourMap* MapFor(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Bpp8:
+            return &SystemPalette::Instance().NearestMap();
+        case PixelFormat::Bpp4:
+            return &StandardColourMap();
+        case PixelFormat::Bpp24:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 // A photo's two million pixels go straight into the screen's bytes in the
 // palette formats, which the screen mostly has.
-void MatchRow(const Rgb* colours, int count, int y, Surface& screen) {
+void MatchRow(const Rgb* colours, int count, int y, Surface& screen, InverseColourMap* map) {
     uint8_t* out = screen.Row(y);
     switch (screen.Format()) {
-        case PixelFormat::Bpp8: {
-            InverseColourMap& map = SystemPalette::Instance().NearestMap();
-            for (int x = 0; x < count; ++x) out[x] = map.Nearest(colours[x]);
+        case PixelFormat::Bpp8:
+            for (int x = 0; x < count; ++x) out[x] = map->Nearest(colours[x]);
             break;
-        }
-        case PixelFormat::Bpp4: {
-            InverseColourMap& map = StandardColourMap();
+        case PixelFormat::Bpp4:
             for (int x = 0; x + 1 < count; x += 2)
-                out[x / 2] = static_cast<uint8_t>(map.Nearest(colours[x]) << 4 | map.Nearest(colours[x + 1]));
-            if (count % 2) screen.Set(count - 1, y, map.Nearest(colours[count - 1]));
+                out[x / 2] = static_cast<uint8_t>(map->Nearest(colours[x]) << 4 | map->Nearest(colours[x + 1]));
+            if (count % 2) screen.Set(count - 1, y, map->Nearest(colours[count - 1]));
             break;
-        }
         case PixelFormat::Bpp24:
             for (int x = 0; x < count; ++x) screen.Set(x, y, RgbToPixel(colours[x], PixelFormat::Bpp24));
             break;
@@ -34,6 +48,9 @@ void MatchRow(const Rgb* colours, int count, int y, Surface& screen) {
 
 }  // namespace
 
+// Matching a photo takes milliseconds at start, before the first band: a
+// large picture's lower rows go to a second thread, with a copy of the map
+// of its own, so that neither waits on the other.
 void DrawDesktopPicture(const RgbImage& picture, Surface& screen) {
     SystemPalette::Instance().Reset();
     const uint32_t black = RgbToPixel(Rgb{}, screen.Format());
@@ -41,11 +58,26 @@ void DrawDesktopPicture(const RgbImage& picture, Surface& screen) {
                        picture.pixels.size() == static_cast<size_t>(picture.width) * picture.height;
     const int shownWidth = whole ? std::min(picture.width, screen.Width()) : 0;
     const int shownHeight = whole ? std::min(picture.height, screen.Height()) : 0;
-    for (int y = 0; y < screen.Height(); ++y) {
-        const int shown = y < shownHeight ? shownWidth : 0;
-        if (shown > 0) MatchRow(&picture.pixels[static_cast<size_t>(y) * picture.width], shown, y, screen);
-        FillPixelBox(screen, Box{shown, y, screen.Width(), y + 1}, black);
+    InverseColourMap* map = MapFor(screen.Format());
+    auto drawRows = [&](int from, int to, InverseColourMap* rowMap) {
+        for (int y = from; y < to; ++y) {
+            const int shown = y < shownHeight ? shownWidth : 0;
+            if (shown > 0) MatchRow(&picture.pixels[static_cast<size_t>(y) * picture.width], shown, y, screen, rowMap);
+            FillPixelBox(screen, Box{shown, y, screen.Width(), y + 1}, black);
+        }
+    };
+    const bool twoThreads = map != nullptr && std::thread::hardware_concurrency() > 1 &&
+                            static_cast<size_t>(shownWidth) * shownHeight >= kPixelsForTwoThreads;
+    if (!twoThreads) {
+        drawRows(0, screen.Height(), map);
+        return;
     }
+    const int half = screen.Height() / 2;
+    std::future<void> lower = std::async(std::launch::async, [&, own = *map]() mutable {
+        drawRows(half, screen.Height(), &own);
+    });
+    drawRows(0, half, map);
+    lower.get();
 }
 
 }  // namespace plat
