@@ -30,29 +30,36 @@ int Channel(Rgb c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; }
 void InverseColourMap::Load(std::span<const Rgb> colours, std::span<const bool> preferred) {
     colours_.assign(colours.begin(), colours.end());
     rank_.resize(colours_.size());
-    for (size_t i = 0; i < colours_.size(); ++i) rank_[i] = (preferred[i] ? 0 : kNotPreferred) | static_cast<int32_t>(i);
+    for (auto& channel : channels_) channel.resize(colours_.size());
+    for (size_t i = 0; i < colours_.size(); ++i) {
+        rank_[i] = (preferred[i] ? 0 : kNotPreferred) | static_cast<int32_t>(i);
+        for (int axis = 0; axis < 3; ++axis) channels_[axis][i] = Channel(colours_[i], axis);
+    }
     fine_.assign(size_t{kFineSide} * kFineSide * kFineSide, kNotFound);
     quads_.clear();
-    storedCells_.clear();
+    storedCells_.assign(size_t{1} << kStoredCellBits, StoredCell{});
 }
 
 // Every entry that can be nearest inside the coarse box, into coarse_.
 void InverseColourMap::CoarseCandidates(const int lo[3], int width) {
-    int least[kMaxEntries];
-    int bound = std::numeric_limits<int>::max();
-    for (size_t i = 0; i < colours_.size(); ++i) {
-        const Rgb c = colours_[i];
-        int nearest = 0, farthest = 0;
-        for (int axis = 0; axis < 3; ++axis) {
-            nearest += LeastSquare(Channel(c, axis), lo[axis], width);
-            farthest += MostSquare(Channel(c, axis), lo[axis], width);
+    const size_t count = colours_.size();
+    int32_t least[kMaxEntries] = {}, most[kMaxEntries] = {};
+    for (int axis = 0; axis < 3; ++axis) {
+        const int32_t* channel = channels_[axis].data();
+        for (size_t i = 0; i < count; ++i) {
+            least[i] += LeastSquare(channel[i], lo[axis], width);
+            most[i] += MostSquare(channel[i], lo[axis], width);
         }
-        least[i] = nearest;
-        bound = std::min(bound, farthest);
     }
-    coarse_.clear();
-    for (size_t i = 0; i < colours_.size(); ++i)
-        if (least[i] <= bound) coarse_.push_back(static_cast<uint8_t>(i));
+    int32_t bound = std::numeric_limits<int32_t>::max();
+    for (size_t i = 0; i < count; ++i) bound = std::min(bound, most[i]);
+    coarse_.resize(count);
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        coarse_[kept] = static_cast<uint8_t>(i);
+        kept += least[i] <= bound ? 1 : 0;
+    }
+    coarse_.resize(kept);
 }
 
 uint32_t InverseColourMap::BuildCoarse(uint32_t fine) {
@@ -69,7 +76,7 @@ uint32_t InverseColourMap::BuildCoarse(uint32_t fine) {
             most.resize(coarse_.size());
             const int fineLo = lo[axis] + pos * kFineWidth;
             for (size_t i = 0; i < coarse_.size(); ++i) {
-                const int v = Channel(colours_[coarse_[i]], axis);
+                const int v = channels_[axis][coarse_[i]];
                 least[i] = LeastSquare(v, fineLo, kFineWidth);
                 most[i] = MostSquare(v, fineLo, kFineWidth);
             }
@@ -108,14 +115,14 @@ void InverseColourMap::BuildFine(uint32_t fine, const int pos[3]) {
 
 // Neighbouring cells mostly hold the same few candidates: they share one
 // copy, which keeps the quads that nearby colours read few and together.
+// Cells of fewer than eight are looked up by their candidates in a small
+// table, which forgets a cell when another takes its slot.
 uint32_t InverseColourMap::StoreCell(std::span<const uint8_t> found) {
     const bool shared = found.size() < sizeof(uint64_t);
     uint64_t key = found.size();
     for (size_t i = 0; shared && i < found.size(); ++i) key |= uint64_t{found[i]} << (8 * (i + 1));
-    if (shared) {
-        const auto stored = storedCells_.find(key);
-        if (stored != storedCells_.end()) return stored->second;
-    }
+    StoredCell& slot = storedCells_[(key * 0x9E3779B97F4A7C15u) >> (64 - kStoredCellBits)];
+    if (shared && slot.key == key) return slot.cell;
     const uint32_t first = static_cast<uint32_t>(quads_.size());
     const size_t quads = (found.size() + kQuad - 1) / kQuad;
     for (size_t q = 0; q < quads; ++q) {
@@ -130,7 +137,7 @@ uint32_t InverseColourMap::StoreCell(std::span<const uint8_t> found) {
         quads_.push_back(quad);
     }
     const uint32_t cell = first << kCountBits | static_cast<uint32_t>(quads - 1);
-    if (shared) storedCells_.emplace(key, cell);
+    if (shared) slot = StoredCell{key, cell};
     return cell;
 }
 

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -106,9 +105,15 @@ private:
 
     std::vector<Rgb> colours_;
     std::vector<int32_t> rank_;       // 0x100 for an entry not preferred, | its index
+    std::vector<int32_t> channels_[3];  // the entries' red, green and blue
     std::vector<uint32_t> fine_;
     std::vector<Quad> quads_;         // the fine cells' candidates, end to end
-    std::unordered_map<uint64_t, uint32_t> storedCells_;  // cells of fewer than 8 candidates, by them
+    struct StoredCell {
+        uint64_t key = 0;  // how many candidates, then each one a byte; 0: none
+        uint32_t cell = 0;
+    };
+    static constexpr int kStoredCellBits = 10;
+    std::vector<StoredCell> storedCells_;
 
     // Scratch of BuildCoarse: the coarse cell's candidates, and per channel
     // and fine position along it, each one's least and greatest square.
