@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "gdi/pixel_rows.h"
 #include "gdi/system_palette.h"
@@ -11,8 +12,14 @@
 namespace plat {
 namespace {
 
-// Below this many pixels a second thread costs more than it saves.
-constexpr size_t kPixelsForTwoThreads = size_t{1} << 18;
+// Each thread takes at least this many pixels: fewer cost more than they save.
+constexpr size_t kPixelsPerThread = size_t{1} << 18;
+constexpr size_t kMostThreads = 8;
+
+int MatchThreads(size_t pixels) {
+    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int>(std::clamp<size_t>(pixels / kPixelsPerThread, 1, std::min(kMostThreads, processors)));
+}
 
 // The map that matches colours into the screen's palette format, or null.
 InverseColourMap* MapFor(PixelFormat format) {
@@ -49,8 +56,8 @@ void MatchRow(const Rgb* colours, int count, int y, Surface& screen, InverseColo
 }  // namespace
 
 // Matching a photo takes milliseconds at start, before the first band: a
-// large picture's lower rows go to a second thread, with a copy of the map
-// of its own, so that neither waits on the other.
+// large picture's rows are shared out in bands between threads, each with a
+// copy of the map of its own, so that none waits on another.
 void DrawDesktopPicture(const RgbImage& picture, Surface& screen) {
     SystemPalette::Instance().Reset();
     const uint32_t black = RgbToPixel(Rgb{}, screen.Format());
@@ -66,18 +73,14 @@ void DrawDesktopPicture(const RgbImage& picture, Surface& screen) {
             FillPixelBox(screen, Box{shown, y, screen.Width(), y + 1}, black);
         }
     };
-    const bool twoThreads = map != nullptr && std::thread::hardware_concurrency() > 1 &&
-                            static_cast<size_t>(shownWidth) * shownHeight >= kPixelsForTwoThreads;
-    if (!twoThreads) {
-        drawRows(0, screen.Height(), map);
-        return;
-    }
-    const int half = screen.Height() / 2;
-    std::future<void> lower = std::async(std::launch::async, [&, own = *map]() mutable {
-        drawRows(half, screen.Height(), &own);
-    });
-    drawRows(0, half, map);
-    lower.get();
+    const int threads = map ? MatchThreads(static_cast<size_t>(shownWidth) * shownHeight) : 1;
+    std::vector<std::future<void>> bands;
+    for (int k = 1; k < threads; ++k)
+        bands.push_back(std::async(std::launch::async, [&, k, own = *map]() mutable {
+            drawRows(screen.Height() * k / threads, screen.Height() * (k + 1) / threads, &own);
+        }));
+    drawRows(0, screen.Height() / threads, map);
+    for (std::future<void>& band : bands) band.get();
 }
 
 }  // namespace plat
