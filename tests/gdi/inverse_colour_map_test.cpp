@@ -93,6 +93,30 @@ TEST(InverseColourMapTest, MatchesRandomPalettesOfAnySize) {
     for (int size : {1, 2, 16, 100, 256}) ExpectSameAsSearchingAll(RandomPalette(static_cast<unsigned>(size), size, 256));
 }
 
+// Colours anywhere, not only on the grid, each palette asked in a random
+// order, so that its cells are found in any order too.
+TEST(InverseColourMapTest, MatchesRandomColoursAsTheFullSearchDoes) {
+    struct Case {
+        unsigned seed;
+        int size, levels;  // few levels: repeated entries and ties
+    };
+    for (const Case& c : {Case{11, 256, 256}, Case{12, 256, 3}, Case{13, 60, 4}, Case{14, 7, 256}, Case{15, 2, 2},
+                          Case{16, 256, 6}}) {
+        const Palette p = RandomPalette(c.seed, c.size, c.levels);
+        plat::InverseColourMap map = MapOf(p);
+        std::mt19937 random(c.seed * 31);
+        std::uniform_int_distribution<int> channel(0, 255);
+        int wrong = 0;
+        for (int n = 0; n < 20000; ++n) {
+            const Rgb colour{uint8_t(channel(random)), uint8_t(channel(random)), uint8_t(channel(random))};
+            if (map.Nearest(colour) != SearchAll(p, colour) && ++wrong <= 5)
+                ADD_FAILURE() << "seed " << c.seed << ", colour " << int(colour.r) << "," << int(colour.g) << ","
+                              << int(colour.b) << ": map " << int(map.Nearest(colour)) << ", search "
+                              << int(SearchAll(p, colour));
+        }
+    }
+}
+
 TEST(InverseColourMapTest, APreferredEntryWinsOverALowerOneOfTheSameColour) {
     Palette p{{Rgb{255, 255, 255}, Rgb{10, 10, 10}, Rgb{255, 255, 255}}};
     p.preferred[2] = true;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "gdi/system_palette.h"
 
 namespace plat {
@@ -35,6 +37,29 @@ TEST_P(DesktopFormats, SmallPictureSitsTopLeftOverBlack) {
     EXPECT_EQ(at(3, 0), kBlack);
     EXPECT_EQ(at(4, 3), kBlack);
     EXPECT_EQ(at(0, 2), kBlack);
+}
+
+// Large enough to be matched in bands on several threads: every pixel as
+// matching its colour alone gives it, the odd last column and the cut rows
+// included.
+TEST_P(DesktopFormats, LargePictureMatchesEveryPixelAsItsColourAlone) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> channel(0, 255);
+    RgbImage picture = Picture(701, 820, kBlack);
+    for (Rgb& c : picture.pixels)
+        c = Rgb{static_cast<uint8_t>(channel(random)), static_cast<uint8_t>(channel(random)),
+                static_cast<uint8_t>(channel(random))};
+    Surface screen(720, 800, GetParam());
+    DrawDesktopPicture(picture, screen);
+    const uint32_t black = RgbToPixel(kBlack, GetParam());
+    int wrong = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x) {
+            const uint32_t expected =
+                x < picture.width ? RgbToPixel(picture.pixels[static_cast<size_t>(y) * picture.width + x], GetParam()) : black;
+            if (screen.Get(x, y) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << screen.Get(x, y) << ", alone " << expected;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DesktopFormats,
