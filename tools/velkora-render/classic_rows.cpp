@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BITMPLIB.h"
+#include "kernel/processors.h"
 
 namespace render {
 namespace {
@@ -17,7 +18,7 @@ constexpr int64_t kPixelsPerJob = int64_t{1} << 22;
 int JobsFor(const SweepStart& s, int jobs) {
     if (jobs > 0) return jobs;
     const int64_t pixels = int64_t{s.width} * s.height;
-    return static_cast<int>(std::clamp<int64_t>(pixels / kPixelsPerJob, 1, UsableProcessors()));
+    return static_cast<int>(std::clamp<int64_t>(pixels / kPixelsPerJob, 1, plat::UsableProcessors()));
 }
 
 // How the saver's row path hands a screen row to the engine: on 8 bits the

@@ -1,7 +1,6 @@
 // worker_processes.cpp — forking the workers and waiting for them.
 #include "worker_processes.h"
 
-#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -36,12 +35,6 @@ SharedBytes& SharedBytes::operator=(SharedBytes&& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     return *this;
-}
-
-int UsableProcessors() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return std::max(1, CPU_COUNT(&set));
 }
 
 namespace {

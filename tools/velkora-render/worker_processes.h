@@ -31,9 +31,6 @@ private:
     size_t size_ = 0;
 };
 
-// The processors this process may run on.
-int UsableProcessors();
-
 // Splits items 0 .. count - 1 into `jobs` runs of consecutive items and calls
 // work(first, end) for each in a process of its own, then waits for them
 // all. A worker ends with the program, and dies at once on an interrupt.
