@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <future>
-#include <thread>
 #include <vector>
 
 #include "gdi/pixel_rows.h"
 #include "gdi/system_palette.h"
+#include "kernel/processors.h"
 
 namespace plat {
 namespace {
@@ -17,7 +17,7 @@ constexpr size_t kPixelsPerThread = size_t{1} << 18;
 constexpr size_t kMostThreads = 8;
 
 int MatchThreads(size_t pixels) {
-    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const size_t processors = static_cast<size_t>(UsableProcessors());
     return static_cast<int>(std::clamp<size_t>(pixels / kPixelsPerThread, 1, std::min(kMostThreads, processors)));
 }
 
