@@ -39,7 +39,7 @@ public:
 
 private:
     static constexpr int kFineShift = 3, kFineSide = 32;
-    static constexpr int kCoarseShift = 5, kCoarseSide = 8;
+    static constexpr int kCoarseShift = 5;
     static constexpr int kFinePerCoarse = 1 << (kCoarseShift - kFineShift);  // along each axis
     static constexpr int kRankBits = 9;
     static constexpr int kQuad = 4;
@@ -57,6 +57,12 @@ private:
         int16_t blueZero[2 * kQuad];
         int32_t rank[kQuad];  // the low bits of a key
     };
+    // A cell as StoreCell last stored it in its slot.
+    struct StoredCell {
+        uint64_t key = 0;  // how many candidates, then each one a byte; 0: none
+        uint32_t cell = 0;
+    };
+    static constexpr int kStoredCellBits = 10;
 
     // The four keys of a quad: distance, then preference, then index; the
     // least key is the nearest entry. Keys stay below 2^31.
@@ -108,12 +114,7 @@ private:
     std::vector<int32_t> channels_[3];  // the entries' red, green and blue
     std::vector<uint32_t> fine_;
     std::vector<Quad> quads_;         // the fine cells' candidates, end to end
-    struct StoredCell {
-        uint64_t key = 0;  // how many candidates, then each one a byte; 0: none
-        uint32_t cell = 0;
-    };
-    static constexpr int kStoredCellBits = 10;
-    std::vector<StoredCell> storedCells_;
+    std::vector<StoredCell> storedCells_;  // of fewer than eight candidates, by them
 
     // Scratch of BuildCoarse: the coarse cell's candidates, and per channel
     // and fine position along it, each one's least and greatest square.
