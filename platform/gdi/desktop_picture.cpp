@@ -40,11 +40,14 @@ void MatchRow(const Rgb* colours, int count, int y, Surface& screen, InverseColo
     uint8_t* out = screen.Row(y);
     switch (screen.Format()) {
         case PixelFormat::Bpp8:
-            for (int x = 0; x < count; ++x) out[x] = map->Nearest(colours[x]);
+            map->NearestRow(std::span<const Rgb>(colours, static_cast<size_t>(count)), out);
             break;
         case PixelFormat::Bpp4:
-            for (int x = 0; x + 1 < count; x += 2)
-                out[x / 2] = static_cast<uint8_t>(map->Nearest(colours[x]) << 4 | map->Nearest(colours[x + 1]));
+            for (int x = 0; x + 1 < count; x += 2) {
+                uint8_t two[2];
+                map->NearestRow(std::span<const Rgb>(colours + x, 2), two);
+                out[x / 2] = static_cast<uint8_t>(two[0] << 4 | two[1]);
+            }
             if (count % 2) screen.Set(count - 1, y, map->Nearest(colours[count - 1]));
             break;
         case PixelFormat::Bpp24:

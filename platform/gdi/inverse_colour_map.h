@@ -27,14 +27,14 @@ public:
     // one wins, then the lowest index. At most 256 entries, at least one.
     void Load(std::span<const Rgb> colours, std::span<const bool> preferred);
 
-    uint8_t Nearest(Rgb c) {
-        const uint32_t fine = CellOf(c, kFineShift, kFineSide);
-        uint32_t cell = fine_[fine];
-        if (cell == kNotFound) cell = BuildCoarse(fine);
-        const Quad* quad = quads_.data() + (cell >> kCountBits);
-        Keys best = KeysOf(c, quad[0]);
-        for (uint32_t more = cell & kCountMask; more > 0; --more) best = Least(best, KeysOf(c, *++quad));
-        return LeastOf(best);
+    uint8_t Nearest(Rgb c) { return LeastOf(CellKeys(c)); }
+
+    // Nearest of each colour into out, two at a time: the last steps of
+    // picking the least key serve both.
+    void NearestRow(std::span<const Rgb> colours, uint8_t* out) {
+        size_t i = 0;
+        for (; i + 1 < colours.size(); i += 2) LeastOfTwo(CellKeys(colours[i]), CellKeys(colours[i + 1]), out + i);
+        if (i < colours.size()) out[i] = Nearest(colours[i]);
     }
 
 private:
@@ -85,6 +85,13 @@ private:
         k = Least(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
         return static_cast<uint8_t>(_mm_cvtsi128_si32(k));
     }
+    // Halves of a and b side by side, so that each step compares both.
+    static void LeastOfTwo(Keys a, Keys b, uint8_t* out) {
+        Keys k = Least(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+        k = Least(k, _mm_shuffle_epi32(k, _MM_SHUFFLE(2, 3, 0, 1)));
+        out[0] = static_cast<uint8_t>(_mm_cvtsi128_si32(k));
+        out[1] = static_cast<uint8_t>(_mm_extract_epi16(k, 4));
+    }
 #else
     using Keys = uint32_t;
     static Keys KeysOf(Rgb c, const Quad& q) {
@@ -97,7 +104,22 @@ private:
     }
     static Keys Least(Keys a, Keys b) { return b < a ? b : a; }
     static uint8_t LeastOf(Keys k) { return static_cast<uint8_t>(k); }
+    static void LeastOfTwo(Keys a, Keys b, uint8_t* out) {
+        out[0] = LeastOf(a);
+        out[1] = LeastOf(b);
+    }
 #endif
+
+    // The least keys of c's cell, lane by lane.
+    Keys CellKeys(Rgb c) {
+        const uint32_t fine = CellOf(c, kFineShift, kFineSide);
+        uint32_t cell = fine_[fine];
+        if (cell == kNotFound) cell = BuildCoarse(fine);
+        const Quad* quad = quads_.data() + (cell >> kCountBits);
+        Keys best = KeysOf(c, quad[0]);
+        for (uint32_t more = cell & kCountMask; more > 0; --more) best = Least(best, KeysOf(c, *++quad));
+        return best;
+    }
 
     static uint32_t CellOf(Rgb c, int shift, int side) {
         return ((static_cast<uint32_t>(c.r >> shift) * side) + (c.g >> shift)) * side + (c.b >> shift);

@@ -93,8 +93,9 @@ TEST(InverseColourMapTest, MatchesRandomPalettesOfAnySize) {
     for (int size : {1, 2, 16, 100, 256}) ExpectSameAsSearchingAll(RandomPalette(static_cast<unsigned>(size), size, 256));
 }
 
-// Colours anywhere, not only on the grid, each palette asked in a random
-// order, so that its cells are found in any order too.
+// Colours anywhere, not only on the grid, in random order so that cells are
+// found in any order too; a whole row at once (an odd number of colours) as
+// one at a time.
 TEST(InverseColourMapTest, MatchesRandomColoursAsTheFullSearchDoes) {
     struct Case {
         unsigned seed;
@@ -103,16 +104,21 @@ TEST(InverseColourMapTest, MatchesRandomColoursAsTheFullSearchDoes) {
     for (const Case& c : {Case{11, 256, 256}, Case{12, 256, 3}, Case{13, 60, 4}, Case{14, 7, 256}, Case{15, 2, 2},
                           Case{16, 256, 6}}) {
         const Palette p = RandomPalette(c.seed, c.size, c.levels);
-        plat::InverseColourMap map = MapOf(p);
         std::mt19937 random(c.seed * 31);
         std::uniform_int_distribution<int> channel(0, 255);
+        std::vector<Rgb> row(20001);
+        for (Rgb& colour : row) colour = Rgb{uint8_t(channel(random)), uint8_t(channel(random)), uint8_t(channel(random))};
+        std::vector<uint8_t> inRow(row.size());
+        MapOf(p).NearestRow(row, inRow.data());
+        plat::InverseColourMap map = MapOf(p);
         int wrong = 0;
-        for (int n = 0; n < 20000; ++n) {
-            const Rgb colour{uint8_t(channel(random)), uint8_t(channel(random)), uint8_t(channel(random))};
-            if (map.Nearest(colour) != SearchAll(p, colour) && ++wrong <= 5)
+        for (size_t i = 0; i < row.size(); ++i) {
+            const Rgb colour = row[i];
+            const uint8_t searched = SearchAll(p, colour), alone = map.Nearest(colour);
+            if ((alone != searched || inRow[i] != searched) && ++wrong <= 5)
                 ADD_FAILURE() << "seed " << c.seed << ", colour " << int(colour.r) << "," << int(colour.g) << ","
-                              << int(colour.b) << ": map " << int(map.Nearest(colour)) << ", search "
-                              << int(SearchAll(p, colour));
+                              << int(colour.b) << ": alone " << int(alone) << ", in the row " << int(inRow[i])
+                              << ", search " << int(searched);
         }
     }
 }
