@@ -12,7 +12,7 @@ constexpr uint32_t kBitFields = 3;
 constexpr uint32_t kSrgbColourSpace = 0x73524742;  // 'sRGB'
 constexpr uint32_t kIntentImages = 4;
 
-struct FormSpec {
+struct FormLayout {
     BmpForm form;
     const char* name;
     uint32_t headerSize;
@@ -22,7 +22,7 @@ struct FormSpec {
     uint32_t red, green, blue, alpha;
 };
 
-constexpr FormSpec kForms[] = {
+constexpr FormLayout kForms[] = {
     {BmpForm::Info24, "Info24", 40, 24, false, false, 0, 0, 0, 0},
     {BmpForm::TopDown24, "TopDown24", 40, 24, true, false, 0, 0, 0, 0},
     {BmpForm::V4Rgb24, "V4Rgb24", 108, 24, false, false, 0, 0, 0, 0},
@@ -36,8 +36,8 @@ constexpr FormSpec kForms[] = {
     {BmpForm::Core24, "Core24", 12, 24, false, false, 0, 0, 0, 0},
 };
 
-const FormSpec& SpecOf(BmpForm form) {
-    for (const FormSpec& s : kForms) {
+const FormLayout& LayoutOf(BmpForm form) {
+    for (const FormLayout& s : kForms) {
         if (s.form == form) return s;
     }
     return kForms[0];
@@ -56,7 +56,7 @@ uint32_t IntoMask(uint8_t channel, uint32_t mask) {
     return (static_cast<uint32_t>(channel) >> (8 - bits)) << shift;
 }
 
-std::vector<uint8_t> Header(const FormSpec& s, int width, int height, size_t imageBytes) {
+std::vector<uint8_t> Header(const FormLayout& s, int width, int height, size_t imageBytes) {
     std::vector<uint8_t> h(s.headerSize + (s.masks && s.headerSize == 40 ? 12 : 0), 0);
     Put(h, 0, s.headerSize, 4);
     if (s.headerSize == 12) {
@@ -87,7 +87,7 @@ std::vector<uint8_t> Header(const FormSpec& s, int width, int height, size_t ima
     return h;
 }
 
-void PutPixel(const FormSpec& s, const plat::Rgb& c, uint8_t* at) {
+void PutPixel(const FormLayout& s, const plat::Rgb& c, uint8_t* at) {
     if (s.bitCount == 24) {
         at[0] = c.b, at[1] = c.g, at[2] = c.r;
         return;
@@ -98,18 +98,18 @@ void PutPixel(const FormSpec& s, const plat::Rgb& c, uint8_t* at) {
 
 }  // namespace
 
-std::string FormName(BmpForm form) { return SpecOf(form).name; }
+std::string FormName(BmpForm form) { return LayoutOf(form).name; }
 
 std::vector<BmpForm> AllBmpForms() {
     std::vector<BmpForm> all;
-    for (const FormSpec& s : kForms) all.push_back(s.form);
+    for (const FormLayout& s : kForms) all.push_back(s.form);
     return all;
 }
 
-bool SixteenBits(BmpForm form) { return SpecOf(form).bitCount == 16; }
+bool SixteenBits(BmpForm form) { return LayoutOf(form).bitCount == 16; }
 
 std::vector<uint8_t> PackedDibOf(const plat::RgbImage& picture, BmpForm form, size_t* bitsOffset) {
-    const FormSpec& s = SpecOf(form);
+    const FormLayout& s = LayoutOf(form);
     const size_t stride = (static_cast<size_t>(picture.width) * s.bitCount + 31) / 32 * 4;
     std::vector<uint8_t> dib = Header(s, picture.width, picture.height, stride * picture.height);
     *bitsOffset = dib.size();

@@ -28,13 +28,13 @@ constexpr uint8_t kDecodes = kClassicDecode | kSymmetricDecode;
 constexpr uint8_t kSymmetric = kSymmetricPicture | kSymmetricDecode;
 constexpr uint8_t kEveryRun = kPictures | kDecodes;
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     bool valued;
     uint8_t runs;  // the runs it has a use in
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"--method", true, kEveryRun},
     {"--jobs", true, kEveryRun},
     {"--help", false, kEveryRun},
@@ -61,9 +61,9 @@ constexpr OptionSpec kOptions[] = {
     {"-o", true, kDecodes},
 };
 
-const OptionSpec* SpecOf(const std::string& name) {
-    for (const OptionSpec& spec : kOptions)
-        if (name == spec.name) return &spec;
+const OptionRule* RuleOf(const std::string& name) {
+    for (const OptionRule& rule : kOptions)
+        if (name == rule.name) return &rule;
     return nullptr;
 }
 
@@ -202,21 +202,21 @@ Run RunOf(const RenderOptions& o) {
 
 // Why an option given has no use in this run: it belongs to the other
 // method, or to decoding, or decoding does not take it.
-std::string Misplaced(const OptionSpec& spec, Run run) {
-    const std::string name = spec.name;
-    if ((run & kDecodes) && (spec.runs & kSymmetricDecode)) return name + " is an option of --method symmetric";
+std::string Misplaced(const OptionRule& rule, Run run) {
+    const std::string name = rule.name;
+    if ((run & kDecodes) && (rule.runs & kSymmetricDecode)) return name + " is an option of --method symmetric";
     if (run & kDecodes) return name + " has no use with --decode";
-    if (!(spec.runs & kPictures)) return name + " goes with --decode STEREOGRAM";
-    if (spec.runs & kSymmetricPicture) return name + " is an option of --method symmetric";
+    if (!(rule.runs & kPictures)) return name + " goes with --decode STEREOGRAM";
+    if (rule.runs & kSymmetricPicture) return name + " is an option of --method symmetric";
     return name + " is an option of --method classic";
 }
 
-bool CheckWhole(RenderOptions* o, const std::vector<const OptionSpec*>& given, const std::vector<std::string>& files,
+bool CheckWhole(RenderOptions* o, const std::vector<const OptionRule*>& given, const std::vector<std::string>& files,
                 std::string* error) {
     if (o->help || o->version) return true;
     const Run run = RunOf(*o);
-    for (const OptionSpec* spec : given)
-        if (!(spec->runs & run)) return Refuse(error, Misplaced(*spec, run));
+    for (const OptionRule* rule : given)
+        if (!(rule->runs & run)) return Refuse(error, Misplaced(*rule, run));
     if (o->decode) {
         if (!files.empty()) return Refuse(error, "--decode takes no other files: give -o DEPTH for the depth map");
         if (o->outPath.empty()) return Refuse(error, "--decode needs -o DEPTH, the file for the depth map");
@@ -237,7 +237,7 @@ bool CheckWhole(RenderOptions* o, const std::vector<const OptionSpec*>& given, c
 
 bool ParseOptions(const std::vector<std::string>& args, RenderOptions* o, std::string* error) {
     std::vector<std::string> files;
-    std::vector<const OptionSpec*> given;
+    std::vector<const OptionRule*> given;
     bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -251,10 +251,10 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions* o, std::s
         }
         size_t eq = arg.find('=');
         std::string name = arg.substr(0, eq);
-        const OptionSpec* spec = SpecOf(name);
-        if (!spec || (!spec->valued && eq != std::string::npos)) return Refuse(error, "unknown option " + arg);
-        given.push_back(spec);
-        if (!spec->valued) {
+        const OptionRule* rule = RuleOf(name);
+        if (!rule || (!rule->valued && eq != std::string::npos)) return Refuse(error, "unknown option " + arg);
+        given.push_back(rule);
+        if (!rule->valued) {
             SetFlag(name, o);
             continue;
         }
