@@ -22,7 +22,7 @@ namespace {
 
 using ebench::kRows;
 using ebench::kWidth;
-using ebench::Scene;
+using bench::Scene;
 
 
 // The rows as the renderer reads them from the screen: palette indices of a
@@ -103,8 +103,8 @@ void RegisterBenchmarks() {
     for (int rowBytes : {kWidth, kWidth / 2})
         WithMinAndMax(benchmark::RegisterBenchmark(("memcpy/" + std::to_string(rowBytes)).c_str(), CopyOutOfCache, rowBytes));
     for (const RowKind& kind : RowKinds()) {
-        for (Scene scene : ebench::AllScenes()) {
-            std::string name = kind.name + "/" + ebench::SceneName(scene);
+        for (Scene scene : bench::AllScenes()) {
+            std::string name = kind.name + "/" + bench::SceneName(scene);
             WithMinAndMax(benchmark::RegisterBenchmark(name.c_str(), [kind, scene](benchmark::State& state) {
                 SweepRows(state, kind.fourBits ? Rows4(scene) : Rows8(scene), kind.NumCols, kind.plot);
             }));
