@@ -1,9 +1,15 @@
 // display_runs.cpp — the engine's band, and /proc for a watched process.
 #include "display_runs.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BITMPLIB.h"
@@ -47,6 +53,9 @@ void EngineBands(benchmark::State& state, int renderWidth, int bandRows, int scr
     }
 }
 
+namespace {
+
+// User and system CPU time of the process so far, in clock ticks.
 long CpuTicks(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -60,12 +69,26 @@ long CpuTicks(pid_t pid) {
     return utime + stime;
 }
 
+// Its peak resident memory in kB (VmHWM).
 long PeakKb(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     }
     return 0;
+}
+
+}  // namespace
+
+void EndSweptRun(benchmark::State& state, pid_t pid) {
+    const long ticks = CpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    state.counters["idle_cpu_pct"] = 100.0 * (CpuTicks(pid) - ticks) / sysconf(_SC_CLK_TCK) / 2.0;
+    state.counters["peak_MB"] = PeakKb(pid) / 1024.0;
+    kill(pid, SIGTERM);
+    int status;
+    waitpid(pid, &status, 0);
+    state.SetIterationTime(state.counters["sweep_ms"] / 1000.0);
 }
 
 }  // namespace bench

@@ -17,9 +17,9 @@ void PresentBands(benchmark::State& state, const plat::StartSettings& settings, 
 // PlotRow8 over rows of renderWidth pixels, bandRows rows an iteration.
 void EngineBands(benchmark::State& state, int renderWidth, int bandRows, int screenHeight);
 
-// User and system CPU time of the process so far, in clock ticks.
-long CpuTicks(pid_t pid);
-// Its peak resident memory in kB (VmHWM).
-long PeakKb(pid_t pid);
+// A saver process whose sweep is done (counter sweep_ms): its CPU over the
+// next two seconds (idle_cpu_pct) and its peak memory (peak_MB), then the
+// process ended and the sweep taken as the iteration's time.
+void EndSweptRun(benchmark::State& state, pid_t pid);
 
 }  // namespace bench

@@ -10,9 +10,7 @@
 // --table prints only the table. Every benchmark sets up what it uses, so
 // repetitions may be interleaved at random.
 #include <benchmark/benchmark.h>
-#include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -98,14 +96,7 @@ void BM_SaverRun(benchmark::State& state) {
         if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) std::abort();
         state.counters["first_band_ms"] = WaitForRow(0, start);
         state.counters["sweep_ms"] = WaitForRow(kHeight - 1, start);
-        const long ticks = bench::CpuTicks(pid);
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        state.counters["idle_cpu_pct"] = 100.0 * (bench::CpuTicks(pid) - ticks) / sysconf(_SC_CLK_TCK) / 2.0;
-        state.counters["peak_MB"] = bench::PeakKb(pid) / 1024.0;
-        kill(pid, SIGTERM);
-        int status;
-        waitpid(pid, &status, 0);
-        state.SetIterationTime(state.counters["sweep_ms"] / 1000.0);
+        bench::EndSweptRun(state, pid);
     }
 }
 
