@@ -43,10 +43,11 @@ int32_t DrawsOfRow(const SweepStart& s, int y) {
 }
 
 // drawsBefore[y]: the random numbers the rows above y take. The pattern
-// background takes none.
+// background takes none; a single job needs no count, its rows drawing
+// their numbers in order (it starts at 0 either way).
 bool CountDraws(const SweepStart& s, int jobs, std::vector<uint64_t>* drawsBefore) {
     drawsBefore->assign(static_cast<size_t>(s.height) + 1, 0);
-    if (s.usePattern) return true;
+    if (s.usePattern || jobs == 1) return true;
     SharedBytes counts(sizeof(int32_t) * static_cast<size_t>(s.height));
     if (!counts.Data()) return false;
     auto* draws = reinterpret_cast<int32_t*>(counts.Data());
