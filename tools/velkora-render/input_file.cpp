@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "image/png_format.h"
+#include "kernel/posix_file.h"
 
 namespace render {
 namespace {
@@ -21,15 +22,8 @@ std::string ReadAll(int fd, std::string* bytes) {
     struct stat st {};
     if (fstat(fd, &st) != 0) return std::strerror(errno);
     if (S_ISDIR(st.st_mode)) return "it is a directory";
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::strerror(errno);
-        if (n == 0) return {};
-        if (bytes->size() + static_cast<size_t>(n) > kMaxInputBytes) return "it is too large for a picture";
-        bytes->append(buffer, static_cast<size_t>(n));
-    }
+    if (plat::ReadToEnd(fd, kMaxInputBytes, *bytes)) return {};
+    return bytes->size() > kMaxInputBytes ? "it is too large for a picture" : std::strerror(errno);
 }
 
 }  // namespace
