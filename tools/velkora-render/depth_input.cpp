@@ -2,7 +2,6 @@
 #include "depth_input.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "image/bmp_write.h"
 #include "image/dib_codec.h"
 #include "image/image_io.h"
+#include "image/png_format.h"
 #include "input_file.h"
 #include "options.h"
 #include "win16/gdi.h"
@@ -30,11 +30,6 @@ constexpr plat::Rgb kStandardColours[kLevels] = {
 bool Fail(std::string* error, const std::string& reason) {
     *error = reason;
     return false;
-}
-
-uint32_t BigEndian32(const std::string& b, size_t at) {
-    const auto* p = reinterpret_cast<const uint8_t*>(b.data() + at);
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
 uint32_t LittleEndian32(const std::string& b, size_t at) {
@@ -71,8 +66,9 @@ void DeclaredSize(const std::string& bytes, int64_t* width, int64_t* height) {
     *width = *height = 0;
     plat::DibInfo dib;
     if (StartsAsPng(bytes) && bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
-        *width = BigEndian32(bytes, 16);
-        *height = BigEndian32(bytes, 20);
+        const auto* ihdr = reinterpret_cast<const uint8_t*>(bytes.data());
+        *width = plat::PngBigEndian32(ihdr + 16);
+        *height = plat::PngBigEndian32(ihdr + 20);
     } else if (bytes.compare(0, 2, "BM") == 0 && BmpHeader(bytes, &dib)) {
         *width = dib.width;
         *height = dib.height;
