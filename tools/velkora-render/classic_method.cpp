@@ -6,15 +6,15 @@
 
 namespace render {
 
-SaverOutcome RenderClassic(const SaverRequest& request, int jobs, IndexPicture* picture) {
+RunOutcome RenderClassic(const SaverRequest& request, int jobs, IndexPicture* picture) {
     PrivateDir dir;
     std::string error;
-    if (!dir.Make(&error)) return {1, error};
+    if (!dir.Make(&error)) return {kFailed, error};
     SweepStart start;
-    SaverOutcome outcome = RunSaverToItsSweep(request, dir, &start);
+    RunOutcome outcome = RunSaverToItsSweep(request, dir, &start);
     dir.Remove();  // the run's files are done with: nothing is left should the rest be interrupted
     if (outcome.status != 0) return outcome;
-    if (!MakeSweepRows(start, jobs)) return {1, "the rows could not be made"};
+    if (!MakeSweepRows(start, jobs)) return {kFailed, "the rows could not be made"};
     *picture = std::move(start.screen);
     return outcome;
 }

@@ -9,6 +9,6 @@
 namespace render {
 
 // The screen after the sweep goes to picture; jobs as for MakeSweepRows.
-SaverOutcome RenderClassic(const SaverRequest& request, int jobs, IndexPicture* picture);
+RunOutcome RenderClassic(const SaverRequest& request, int jobs, IndexPicture* picture);
 
 }  // namespace render

@@ -100,7 +100,7 @@ int RenderClassic(const render::RenderOptions& o) {
     if (!ChooseScreen(o, depth, &request.screenWidth, &request.screenHeight, &error)) return Complain(kBadInput, error);
     request.seed = ChooseSeed(o);
     render::IndexPicture picture;
-    render::SaverOutcome outcome = render::RenderClassic(request, o.jobs, &picture);
+    render::RunOutcome outcome = render::RenderClassic(request, o.jobs, &picture);
     if (outcome.status != 0) return Complain(outcome.status, outcome.error);
     if (!render::WriteOutput(picture, o.outPath, &error)) return Complain(kFailed, error);
     return 0;

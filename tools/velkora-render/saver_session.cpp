@@ -152,16 +152,16 @@ int16_t SaverUpToItsSweep(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lp
 
 }  // namespace
 
-SaverOutcome RunSaverToItsSweep(const SaverRequest& r, const PrivateDir& dir, SweepStart* start) {
-    SaverOutcome outcome;
-    if (!WriteRunFiles(r, dir, &outcome.error)) return {1, outcome.error};
+RunOutcome RunSaverToItsSweep(const SaverRequest& r, const PrivateDir& dir, SweepStart* start) {
+    RunOutcome outcome;
+    if (!WriteRunFiles(r, dir, &outcome.error)) return {kFailed, outcome.error};
     gCatch = Catch{.start = start};
     int status = plat::RunProgram({SaverUpToItsSweep, plat::ProgramResources()}, "/s", Settings(r, dir));
     std::string box = FirstMessageBox(dir.File("events.log"));
-    if (!box.empty()) return {2, r.depthName + ": " + box};
-    if (status != 0) return {1, "the saver ended with status " + std::to_string(status)};
-    if (!gCatch.taken) return {1, "the saver made no picture"};
-    if (!gCatch.memory) return {1, "not enough memory for the picture"};
+    if (!box.empty()) return {kBadInput, r.depthName + ": " + box};
+    if (status != 0) return {kFailed, "the saver ended with status " + std::to_string(status)};
+    if (!gCatch.taken) return {kFailed, "the saver made no picture"};
+    if (!gCatch.memory) return {kFailed, "not enough memory for the picture"};
     return outcome;
 }
 

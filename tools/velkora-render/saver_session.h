@@ -39,9 +39,7 @@ struct SweepStart {
     int16_t numCols = 0;        // the colours random dots are drawn from
 };
 
-using SaverOutcome = RunOutcome;
-
 // The saver's message boxes (a bitmap it refuses) come back as the error.
-SaverOutcome RunSaverToItsSweep(const SaverRequest& request, const PrivateDir& dir, SweepStart* start);
+RunOutcome RunSaverToItsSweep(const SaverRequest& request, const PrivateDir& dir, SweepStart* start);
 
 }  // namespace render
