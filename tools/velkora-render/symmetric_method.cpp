@@ -25,13 +25,12 @@ namespace {
 
 static_assert(sizeof(sirds::Rgb) == 3, "a stereogram's rows are red, green and blue bytes");
 
-// Unfiltered, a row's links are repeats that deflate finds; filters would
-// mix in the row above, which repeats elsewhere.
-
 RunOutcome RenderAndWrite(const sirds::DepthMap& depth, const sirds::Params& params, const SymmetricRun& run,
                           const std::string& outPath) {
     const sirds::RgbImage stereogram = sirds::RenderImage(depth, params, run.seed, run.threads);
     if (stereogram.pixels.empty()) return {kFailed, "the stereogram could not be made"};
+    // Unfiltered, a row's links are repeats that deflate finds; filters would
+    // mix in the row above, which repeats elsewhere.
     const plat::PngPicture rows{.width = stereogram.width, .height = stereogram.height, .bitsPerPixel = 24,
                                 .palette = {}, .rows = reinterpret_cast<const uint8_t*>(stereogram.pixels.data()),
                                 .stride = 3 * static_cast<size_t>(stereogram.width), .filterRows = false};
