@@ -96,8 +96,7 @@ public:
     explicit LevelBitmapMaker(int colours) : colours_(colours) {}
 
     plat::ImageResult Start(int width, int height) {
-        if (width > kMaxSide || height > kMaxSide)
-            return plat::ImageResult::Refused("the picture is more than " + std::to_string(kMaxSide) + " pixels a side");
+        if (plat::ImageResult within = WithinMaxSide(width, height); !within) return within;
         width_ = width;
         height_ = height;
         file_ = plat::Bmp8Blank(width, height, LevelColours(colours_));
@@ -165,9 +164,7 @@ bool ReadDepthPicture(const std::string& path, int colours, DepthPicture* pictur
     }
     int64_t width = 0, height = 0;
     DeclaredSize(bytes, &width, &height);
-    if (width > kMaxSide || height > kMaxSide)
-        return Fail(error, name + ": the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-                               ", more than " + std::to_string(kMaxSide) + " pixels a side");
+    if (plat::ImageResult within = WithinMaxSide(width, height); !within) return Fail(error, name + ": " + within.Reason());
     if (!StartsAsPng(bytes) && path != "-") {  // a .BMP goes to the saver as it is
         picture->bmpFile = std::move(bytes);
         picture->width = static_cast<int>(width);

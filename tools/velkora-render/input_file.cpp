@@ -10,6 +10,7 @@
 
 #include "image/png_format.h"
 #include "kernel/posix_file.h"
+#include "options.h"
 
 namespace render {
 namespace {
@@ -42,6 +43,12 @@ bool ReadInputFile(const std::string& path, const std::string& name, std::string
 }
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+plat::ImageResult WithinMaxSide(int64_t width, int64_t height) {
+    if (width <= kMaxSide && height <= kMaxSide) return {};
+    return plat::ImageResult::Refused("the picture is " + std::to_string(width) + "x" + std::to_string(height) +
+                                      ", more than " + std::to_string(kMaxSide) + " pixels a side");
+}
 
 bool StartsAsPng(const std::string& bytes) {
     return bytes.size() >= sizeof plat::kPngSignature &&

@@ -2,7 +2,10 @@
 // input for "-", with a bound on its size.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "image/image_result.h"
 
 namespace render {
 
@@ -13,6 +16,9 @@ bool ReadInputFile(const std::string& path, const std::string& name, std::string
 
 // How messages name an input: "standard input" for "-".
 std::string InputName(const std::string& path);
+
+// Refused, naming the size, when a side is over the largest picture's.
+plat::ImageResult WithinMaxSide(int64_t width, int64_t height);
 
 // Whether bytes begin with the PNG signature.
 bool StartsAsPng(const std::string& bytes);

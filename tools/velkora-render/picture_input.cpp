@@ -17,12 +17,6 @@ namespace {
 
 const uint8_t* BytesOf(const std::string& bytes) { return reinterpret_cast<const uint8_t*>(bytes.data()); }
 
-plat::ImageResult WithinLimits(int width, int height) {
-    if (width <= kMaxSide && height <= kMaxSide) return {};
-    return plat::ImageResult::Refused("the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-                                      ", more than " + std::to_string(kMaxSide) + " pixels a side");
-}
-
 static_assert(sizeof(plat::Rgb) == 3 && sizeof(sirds::Rgb) == 3, "both are red, green and blue bytes, copied as such");
 
 // The samples of a PNG in the form its rows come in: 8-bit greys, 16-bit
@@ -55,7 +49,7 @@ private:
     plat::ImageResult Start(int width, int height) {
         colours_.width = width;
         colours_.height = height;
-        return WithinLimits(width, height);
+        return WithinMaxSide(width, height);
     }
     // Rows come in order, each once; the store is made at the first.
     template <typename Store, typename Sample>
@@ -76,7 +70,7 @@ plat::ImageResult DecodeBmp(const std::string& bytes, sirds::RgbImage* picture) 
     if (bytes.compare(0, 2, "BM") != 0) return plat::ImageResult::Refused("not a PNG or BMP picture");
     plat::RgbImage image;
     if (plat::ImageResult read = plat::ReadBmpImage(BytesOf(bytes), bytes.size(), &image); !read) return read;
-    if (plat::ImageResult fits = WithinLimits(image.width, image.height); !fits) return fits;
+    if (plat::ImageResult fits = WithinMaxSide(image.width, image.height); !fits) return fits;
     picture->width = image.width;
     picture->height = image.height;
     picture->pixels.resize(image.pixels.size());
