@@ -16,10 +16,7 @@ namespace {
 constexpr size_t kPixelsPerThread = size_t{1} << 18;
 constexpr size_t kMostThreads = 8;
 
-int MatchThreads(size_t pixels) {
-    const size_t processors = static_cast<size_t>(UsableProcessors());
-    return static_cast<int>(std::clamp<size_t>(pixels / kPixelsPerThread, 1, std::min(kMostThreads, processors)));
-}
+int MatchThreads(size_t pixels) { return WorkThreads(pixels, kPixelsPerThread, kMostThreads); }
 
 // The map that matches colours into the screen's palette format, or null.
 InverseColourMap* MapFor(PixelFormat format) {

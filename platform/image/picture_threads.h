@@ -3,9 +3,9 @@
 // more than there are processors. Internal to the image layer.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <thread>
+
+#include "kernel/processors.h"
 
 namespace plat {
 
@@ -13,8 +13,7 @@ constexpr size_t kRowBytesPerThread = size_t{1} << 19;  // pictures smaller than
 constexpr size_t kMostPictureThreads = 8;
 
 inline size_t PictureThreads(size_t rowBytes) {
-    const size_t processors = std::max<size_t>(1, std::thread::hardware_concurrency());
-    return std::clamp<size_t>(rowBytes / kRowBytesPerThread, 1, std::min(kMostPictureThreads, processors));
+    return static_cast<size_t>(WorkThreads(rowBytes, kRowBytesPerThread, kMostPictureThreads));
 }
 
 }  // namespace plat

@@ -23,6 +23,7 @@
 #include "image/image_io.h"
 #include "image/png_encode.h"
 #include "kernel/posix_file.h"
+#include "kernel/processors.h"
 
 namespace plat {
 namespace {
@@ -149,7 +150,7 @@ bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>* packed) {
     };
     std::vector<std::thread> workers;
     // A band is a thread's work: one for each, up to the processors.
-    const size_t threads = std::min<size_t>(bands, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t threads = std::min<size_t>(bands, static_cast<size_t>(UsableProcessors()));
     for (size_t k = 1; k < threads; ++k) workers.emplace_back(work);
     work();
     for (std::thread& worker : workers) worker.join();

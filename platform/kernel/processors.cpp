@@ -13,4 +13,9 @@ int UsableProcessors() {
     return std::max(1, CPU_COUNT(&set));
 }
 
+int WorkThreads(size_t work, size_t workPerThread, size_t most) {
+    const size_t processors = static_cast<size_t>(UsableProcessors());
+    return static_cast<int>(std::clamp<size_t>(work / workPerThread, 1, std::max<size_t>(1, std::min(most, processors))));
+}
+
 }  // namespace plat
