@@ -67,10 +67,11 @@ std::string Bmp8Blank(int width, int height, const std::vector<Rgb>& table) {
     return s;
 }
 
+// The rows end the file, the bottom one first.
 uint8_t* Bmp8Row(std::string& file, int width, int height, int y) {
-    const auto* header = reinterpret_cast<const uint8_t*>(file.data());
-    const size_t offBits = header[10] | (size_t{header[11]} << 8) | (size_t{header[12]} << 16) | (size_t{header[13]} << 24);
-    return reinterpret_cast<uint8_t*>(file.data()) + offBits + static_cast<size_t>(height - 1 - y) * Stride(width, 8);
+    const size_t stride = static_cast<size_t>(Stride(width, 8));
+    const size_t rowsAt = file.size() - stride * height;
+    return reinterpret_cast<uint8_t*>(file.data()) + rowsAt + static_cast<size_t>(height - 1 - y) * stride;
 }
 
 std::string Bmp24Headers(int width, int height) {
