@@ -26,6 +26,7 @@ RECT ToRect(const Box& b);  // clamped to 16 bits
 inline Box Intersect(const Box& a, const Box& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
+inline bool Overlaps(const Box& a, const Box& b) { return !Intersect(a, b).Empty(); }
 inline Box Offset(const Box& b, int dx, int dy) { return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy}; }
 inline Box BoundsOf(const Surface& s) { return {0, 0, s.Width(), s.Height()}; }
 

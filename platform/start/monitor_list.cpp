@@ -49,8 +49,6 @@ bool ParseOne(const std::string& text, Monitor* m) {
     return true;
 }
 
-bool Overlap(const Box& a, const Box& b) { return !Intersect(a, b).Empty(); }
-
 bool Refuse(const std::string& why, std::string* error) {
     *error = "VELKORA_MONITORS: " + why;
     return false;
@@ -75,7 +73,7 @@ bool ParseMonitorList(const std::string& text, int screenWidth, int screenHeight
                               std::to_string(screenHeight) + " screen",
                           error);
         for (size_t i = 0; i < list.size(); ++i) {
-            if (Overlap(list[i].area, m.area))
+            if (Overlaps(list[i].area, m.area))
                 return Refuse(which + " overlaps monitor " + std::to_string(i + 1), error);
         }
         if (list.size() == kMaxMonitors)

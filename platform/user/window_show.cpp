@@ -41,7 +41,7 @@ void RepaintTopLevels(HWND hwnd, const Box& area, bool inFront) {
             front = false;
             continue;
         }
-        if (front == inFront && GetWindowPtr(top)->visible && !Intersect(WindowBoxOnScreen(top), area).Empty())
+        if (front == inFront && GetWindowPtr(top)->visible && Overlaps(WindowBoxOnScreen(top), area))
             affected.push_back(top);
     }
     for (HWND top : affected) {

@@ -17,7 +17,7 @@ bool CoveredByOthers(HWND hwnd, const std::vector<HWND>& group) {
     for (HWND front : ZOrder()) {
         if (front == hwnd) return false;
         if (!Contains(group, front) && GetWindowPtr(front)->visible &&
-            !Intersect(frame, WindowBoxOnScreen(front)).Empty())
+            Overlaps(frame, WindowBoxOnScreen(front)))
             return true;
     }
     return false;

@@ -69,7 +69,7 @@ std::vector<Monitor> LeftToRightOnce(std::vector<Monitor> found) {
     for (const Monitor& m : found) {
         if (m.area.Empty()) continue;
         bool mirrors = std::any_of(kept.begin(), kept.end(),
-                                   [&](const Monitor& k) { return !Intersect(k.area, m.area).Empty(); });
+                                   [&](const Monitor& k) { return Overlaps(k.area, m.area); });
         if (!mirrors) kept.push_back(m);
     }
     return kept;
