@@ -22,8 +22,10 @@
 
 #include "image/image_io.h"
 #include "image/png_encode.h"
+#include "machine.h"
 #include "ratio_table.h"
 #include "run_program.h"
+#include "work_dir.h"
 #include "scenes.h"
 
 namespace {
@@ -38,11 +40,6 @@ struct Size {
 };
 const std::vector<Size> kSizes = {{1920, 1080}, {3840, 2160}};
 
-const std::string& WorkDir() {
-    static const std::string dir = harness::MakeTempDir();
-    return dir;
-}
-
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "render_bench: %s\n", what.c_str());
     std::exit(1);
@@ -55,7 +52,7 @@ struct DepthFiles {
 
 const DepthFiles& Depth(Scene scene, const Size& size) {
     static std::map<std::string, DepthFiles> made;
-    const std::string stem = WorkDir() + "/" + bench::SceneName(scene) + "-" + size.Name();
+    const std::string stem = bench::WorkDir() + "/" + bench::SceneName(scene) + "-" + size.Name();
     auto found = made.find(stem);
     if (found != made.end()) return found->second;
     const std::vector<uint8_t> greys = bench::SceneGreys(scene, size.width, size.height);
@@ -77,7 +74,7 @@ void Pamstereogram(benchmark::State& state, Scene scene, Size size, std::vector<
     options.insert(options.begin(), "-color");
     options.push_back(depth.pgm);
     for (auto _ : state) {
-        harness::RunResult r = harness::RunProgramToFile("/usr/bin/pamstereogram", options, {}, WorkDir() + "/out.pam");
+        harness::RunResult r = harness::RunProgramToFile(harness::FindProgram("pamstereogram"), options, {}, bench::WorkDir() + "/out.pam");
         if (r.status != 0) Fail("pamstereogram failed: " + r.err);
     }
 }
@@ -92,12 +89,12 @@ void RunRender(benchmark::State& state, std::vector<std::string> args, const std
 
 void RenderSymmetric(benchmark::State& state, Scene scene, Size size, int oversample) {
     RunRender(state, {"--method", "symmetric", "--seed", "1", "--oversample", std::to_string(oversample)},
-              Depth(scene, size).png, WorkDir() + "/symmetric.png");
+              Depth(scene, size).png, bench::WorkDir() + "/symmetric.png");
 }
 
 void RenderTo(benchmark::State& state, Scene scene, Size size, const std::string& extension) {
     const DepthFiles& depth = Depth(scene, size);
-    const std::string out = WorkDir() + "/out." + extension;
+    const std::string out = bench::WorkDir() + "/out." + extension;
     RunRender(state, {"--seed", "1", "--background", "random"}, depth.png, out);
     state.counters["bytes"] = static_cast<double>(harness::ReadFile(out).size());
     if (extension != "png") return;

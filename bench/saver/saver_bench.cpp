@@ -28,6 +28,7 @@
 #include "photo_picture.h"
 #include "ratio_table.h"
 #include "run_program.h"
+#include "work_dir.h"
 #include "saver_window.h"
 #include "settings.h"
 
@@ -36,11 +37,6 @@ namespace {
 constexpr int kRepetitions = 7;
 constexpr int kSweepWidth = 1280, kSweepHeight = 1024;
 constexpr int kDesktopWidth = 1920, kDesktopHeight = 1080;
-
-const std::string& WorkDir() {
-    static const std::string dir = harness::MakeTempDir();
-    return dir;
-}
 
 // Four colours in four blocks, as a plain desktop shows.
 plat::RgbImage FlatColours(int width, int height) {
@@ -57,7 +53,7 @@ const std::string& DesktopFile(bool photo) {
     static std::string paths[2];
     std::string& path = paths[photo];
     if (path.empty()) {
-        path = WorkDir() + (photo ? "/photo.bmp" : "/flat.bmp");
+        path = bench::WorkDir() + (photo ? "/photo.bmp" : "/flat.bmp");
         harness::WriteFile(path, plat::Bmp24(photo ? bench::PhotoPicture(kDesktopWidth, kDesktopHeight)
                                                    : FlatColours(kDesktopWidth, kDesktopHeight)));
     }
@@ -71,7 +67,7 @@ struct RunUsage {
 
 // velkora /s, headless, as a user starts it; its time and peak memory.
 RunUsage RunSaver(const std::string& desktop, const std::string& script) {
-    const std::string windir = WorkDir();
+    const std::string windir = bench::WorkDir();
     std::vector<std::string> env = {"VELKORA_BACKEND=headless", "VELKORA_WINDIR=" + windir,
                                     "VELKORA_SCREEN=" + std::to_string(kDesktopWidth) + "x" + std::to_string(kDesktopHeight),
                                     "VELKORA_DESKTOP=" + desktop, "VELKORA_SCRIPT=" + script, "VELKORA_COLORS=256",

@@ -9,7 +9,6 @@
 // --table prints only the table.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -22,8 +21,10 @@
 #include "depth_map.h"
 #include "image/image_io.h"
 #include "image_renderer.h"
+#include "machine.h"
 #include "ratio_table.h"
 #include "run_program.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -36,11 +37,6 @@ void Require(bool ok, const std::string& what) {
     if (ok) return;
     std::fprintf(stderr, "sirds_bench: %s\n", what.c_str());
     std::exit(1);
-}
-
-const std::string& WorkDir() {
-    static const std::string dir = harness::MakeTempDir();
-    return dir;
 }
 
 // The scene of the render benchmark: a dome and a plateau on the far plane.
@@ -64,7 +60,7 @@ const std::string& DepthPgm() {
         std::ostringstream pgm;
         pgm << "P5\n" << kWidth << " " << kHeight << "\n255\n";
         pgm.write(reinterpret_cast<const char*>(DepthGrey().data()), static_cast<std::streamsize>(DepthGrey().size()));
-        std::string p = WorkDir() + "/depth.pgm";
+        std::string p = bench::WorkDir() + "/depth.pgm";
         harness::WriteFile(p, pgm.str());
         return p;
     }();
@@ -75,7 +71,7 @@ const std::string& DepthPng() {
     static const std::string path = [] {
         plat::RgbImage image{kWidth, kHeight, {}};
         for (uint8_t v : DepthGrey()) image.pixels.push_back(plat::Rgb{v, v, v});
-        std::string p = WorkDir() + "/depth.png";
+        std::string p = bench::WorkDir() + "/depth.png";
         plat::ImageResult written = plat::WritePngFile(p, image);
         Require(static_cast<bool>(written), written.Reason());
         return p;
@@ -88,19 +84,8 @@ const sirds::DepthMap& Depth() {
     return depth;
 }
 
-// pamstereogram on the PATH, or empty.
-std::string Pamstereogram() {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        std::string candidate = dir + "/pamstereogram";
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return {};
-}
-
 void BM_Pamstereogram(benchmark::State& state) {
-    const std::string program = Pamstereogram();
+    const std::string program = harness::FindProgram("pamstereogram");
     if (program.empty()) {
         state.SkipWithError("pamstereogram not found: install netpbm (scripts/setup.sh)");
         return;
@@ -146,7 +131,7 @@ void BM_Decode(benchmark::State& state) {
 void BM_PngToPng(benchmark::State& state) {
     sirds::Params p;
     p.oversample = static_cast<int>(state.range(0));
-    const std::string out = WorkDir() + "/stereogram.png";
+    const std::string out = bench::WorkDir() + "/stereogram.png";
     for (auto _ : state) {
         plat::RgbImage depthPicture;
         plat::ImageResult read = plat::ReadImageFile(DepthPng(), &depthPicture);
@@ -168,7 +153,7 @@ void BM_PngWrite(benchmark::State& state) {
     const sirds::RgbImage stereogram = sirds::RenderImage(Depth(), sirds::Params{}, kSeed);
     plat::RgbImage written{stereogram.width, stereogram.height, {}};
     for (sirds::Rgb c : stereogram.pixels) written.pixels.push_back(plat::Rgb{c.r, c.g, c.b});
-    const std::string out = WorkDir() + "/written.png";
+    const std::string out = bench::WorkDir() + "/written.png";
     for (auto _ : state) {
         plat::ImageResult wrote = plat::WritePngFile(out, written);
         Require(static_cast<bool>(wrote), wrote.Reason());

@@ -26,6 +26,7 @@
 #include "on_platform.h"
 #include "photo_picture.h"
 #include "ratio_table.h"
+#include "run_program.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -115,8 +116,7 @@ double WaitForRow(::Display* x, const Desktop& desktop, int y, Clock::time_point
 
 void BM_SaverRun(benchmark::State& state) {
     ::Display* x = XOpenDisplay(Server().Display().c_str());
-    char dir[] = "/tmp/velkora-bench-x11-XXXXXX";
-    const std::string windir = mkdtemp(dir);
+    const std::string windir = harness::MakeTempDir();
     std::vector<std::string> env = {"VELKORA_BACKEND=x11", "DISPLAY=" + Server().Display(), "VELKORA_WINDIR=" + windir,
                                     "HOME=" + windir};
     std::vector<char*> envp;
