@@ -86,7 +86,7 @@ void WriteAreaRow(HDC hdc, HDC hdcMem, int16_t y) {
 void PictureArea(RECT* prcMonitor, RECT* prcArea) {
     const Area& a = Current();
     *prcMonitor = a.monitor;
-    *prcArea = RECT{a.x, a.y, static_cast<int16_t>(a.x + a.cx * a.dot), static_cast<int16_t>(a.y + a.cy * a.dot)};
+    *prcArea = Covered(a);
 }
 
 void BlackenUncovered(HDC hdc) {

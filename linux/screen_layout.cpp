@@ -48,10 +48,6 @@ Area AreaOn(const RECT& monitor, int16_t dot, const EditionSettings& settings) {
     return Area{monitor, monitor.left, monitor.top, cx, static_cast<int16_t>(height / dot), dot};
 }
 
-RECT Covered(const Area& a) {
-    return RECT{a.x, a.y, static_cast<int16_t>(a.x + a.cx * a.dot), static_cast<int16_t>(a.y + a.cy * a.dot)};
-}
-
 std::vector<MonitorInfo> OnTheScreen(const RECT& screen, const std::vector<MonitorInfo>& monitors) {
     std::vector<MonitorInfo> kept;
     for (MonitorInfo m : monitors) {
@@ -64,6 +60,10 @@ std::vector<MonitorInfo> OnTheScreen(const RECT& screen, const std::vector<Monit
 }
 
 }  // namespace
+
+RECT Covered(const Area& a) {
+    return RECT{a.x, a.y, static_cast<int16_t>(a.x + a.cx * a.dot), static_cast<int16_t>(a.y + a.cy * a.dot)};
+}
 
 int16_t DotSizeFor(const MonitorInfo& monitor, int dotSize) {
     if (dotSize > 0) return static_cast<int16_t>(std::min(dotSize, kMaxDotSize));

@@ -27,6 +27,9 @@ struct Area {
     int16_t dot;      // screen pixels a side of a dot
 };
 
+// The screen pixels the area's dots cover.
+RECT Covered(const Area& a);
+
 struct ScreenLayout {
     std::vector<Area> areas;      // left to right; never empty
     std::vector<RECT> uncovered;  // the rest of the screen
