@@ -15,6 +15,7 @@ struct Box {
     bool Empty() const { return left >= right || top >= bottom; }
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 // A coordinate as the 16 bits of the API, clamped.

@@ -6,15 +6,13 @@
 namespace plat {
 namespace {
 
-bool Holds(const Box& box, POINT pt) { return pt.x >= box.left && pt.x < box.right && pt.y >= box.top && pt.y < box.bottom; }
-
 // Within a parent, the child created first lies on top, and a child shows
 // only inside its parent's client area.
 HWND DeepestAt(HWND hwnd, POINT pt) {
     const Window* w = GetWindowPtr(hwnd);
-    if (!Holds(ClientBoxOnScreen(hwnd), pt)) return hwnd;
+    if (!ClientBoxOnScreen(hwnd).Holds(pt.x, pt.y)) return hwnd;
     for (HWND child : w->children) {
-        if (GetWindowPtr(child)->visible && Holds(WindowBoxOnScreen(child), pt)) return DeepestAt(child, pt);
+        if (GetWindowPtr(child)->visible && WindowBoxOnScreen(child).Holds(pt.x, pt.y)) return DeepestAt(child, pt);
     }
     return hwnd;
 }
@@ -30,7 +28,7 @@ HWND FindDescendantWithId(HWND hwnd, int16_t id) {
 
 HWND WindowFromScreenPoint(POINT pt) {
     for (HWND top : ZOrder()) {
-        if (GetWindowPtr(top)->visible && Holds(WindowBoxOnScreen(top), pt)) return DeepestAt(top, pt);
+        if (GetWindowPtr(top)->visible && WindowBoxOnScreen(top).Holds(pt.x, pt.y)) return DeepestAt(top, pt);
     }
     return 0;
 }

@@ -28,8 +28,6 @@ uint8_t ButtonOf(uint32_t linuxButton) {
     }
 }
 
-bool Inside(const Box& b, POINT p) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; }
-
 }  // namespace
 
 SeatInput::SeatInput(Globals& globals, WindowSurfaces& windows, std::vector<InputEvent>& events)
@@ -140,7 +138,7 @@ void SeatInput::PointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t
     const uint8_t which = ButtonOf(button);
     if (!found.view || which == kNoButton) return;
     const bool down = state == WL_POINTER_BUTTON_STATE_PRESSED;
-    if (down && which == 0 && found.toplevel && Inside(found.captionBar, s.position_)) {
+    if (down && which == 0 && found.toplevel && found.captionBar.Holds(s.position_.x, s.position_.y)) {
         // Dragging the caption: the compositor moves the window, and has the
         // pointer until the button goes up.
         found.toplevel->Move(s.globals_.seat, serial);

@@ -13,8 +13,7 @@ constexpr long kSourceApplication = 1;
 
 bool OnCaption(const MirroredWindow& m, const XButtonEvent& press) {
     const int x = m.rect.left + press.x, y = m.rect.top + press.y;
-    const Box& bar = m.captionBar;
-    return press.button == Button1 && !m.foreign && x >= bar.left && x < bar.right && y >= bar.top && y < bar.bottom;
+    return press.button == Button1 && !m.foreign && m.captionBar.Holds(x, y);
 }
 
 // A window manager lists the messages it understands on the root window.
