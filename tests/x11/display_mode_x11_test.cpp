@@ -7,13 +7,10 @@
 #include <thread>
 
 #include "depth_pictures.h"
-#include "stereogram_check.h"
 #include "needs.h"
 #include "x11_run.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 class X11DisplayModeTest : public ::testing::Test {
 protected:
@@ -21,21 +18,6 @@ protected:
         VTEST_NEEDS_PROGRAMS("Xvfb", "xdotool", "xwd");
     }
 };
-
-// Waits until rows [0, rows) of the picture's place on the screen show its stereogram.
-bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, int rows,
-                       std::string* failure) {
-    const plat::RgbImage upper = vtest::Crop(picture, 0, 0, picture.width, rows);
-    const vtest::DepthLevels depth = vtest::LevelsOf(upper, vtest::LevelsOn256Colours());
-    for (auto deadline = Clock::now() + std::chrono::seconds(10); Clock::now() < deadline;) {
-        const plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, upper.width, rows);
-        vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, upper.width);
-        if (check.ok) return true;
-        *failure = check.failure;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
-}
 
 void EndWithAMouseMove(vtest::X11Run& run, int x, int y) {
     run.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
@@ -56,7 +38,7 @@ TEST_F(X11DisplayModeTest, WindowIdDrawsInThatWindow) {
     std::snprintf(id, sizeof id, "0x%lx", given);
     run.Start({"--window-id", id});
     std::string failure;
-    EXPECT_TRUE(WaitForStereogram(run, picture, kLeft, kTop, kHeight, &failure)) << failure;
+    EXPECT_TRUE(run.WaitForStereogram(picture, kLeft, kTop, kHeight, &failure)) << failure;
     EndWithAMouseMove(run, kLeft + 10, kTop + 10);
 }
 
@@ -68,7 +50,7 @@ TEST_F(X11DisplayModeTest, RootDrawsOnTheRootWindowOutsideXScreenSaver) {
     run.Files().env["PATH"] = run.Files().dir;
     run.Start({"--root"});
     std::string failure;
-    EXPECT_TRUE(WaitForStereogram(run, desktop, 0, 0, 360, &failure)) << failure;
+    EXPECT_TRUE(run.WaitForStereogram(desktop, 0, 0, 360, &failure)) << failure;
     EXPECT_FALSE(run.WindowExists("^Screen Saver.Stereogram$")) << "no window of its own";
     EndWithAMouseMove(run, 20, 20);
 }
@@ -84,7 +66,7 @@ TEST_F(X11DisplayModeTest, FpsShowsTheFrameRateInTheLowerLeftCorner) {
     run.Files().env["PATH"] = run.Files().dir;
     run.Start({"--root", "--fps"});
     std::string failure;
-    EXPECT_TRUE(WaitForStereogram(run, desktop, 0, 0, kHeight - kBox, &failure)) << failure;
+    EXPECT_TRUE(run.WaitForStereogram(desktop, 0, 0, kHeight - kBox, &failure)) << failure;
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const plat::RgbImage corner = vtest::Crop(run.ScreenShot(), 0, kHeight - kBox, 80, kBox);
     long white = 0, black = 0;

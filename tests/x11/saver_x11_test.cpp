@@ -11,8 +11,8 @@
 #include "depth_pictures.h"
 #include "pictures.h"
 #include "scrambled_form.h"
-#include "stereogram_check.h"
 #include "needs.h"
+#include "stereogram_check.h"
 #include "x11_run.h"
 
 namespace {
@@ -29,27 +29,13 @@ protected:
     }
 };
 
-// Waits until the screen at (left, top) shows the stereogram of picture.
-// False, with the last check's complaint, if it never does.
-bool WaitForStereogram(vtest::X11Run& run, const plat::RgbImage& picture, int left, int top, std::string* failure) {
-    const vtest::DepthLevels depth = vtest::LevelsOf(picture, vtest::LevelsOn256Colours());
-    for (auto deadline = Clock::now() + kSweepTimeLimit; Clock::now() < deadline;) {
-        plat::RgbImage shown = vtest::Crop(run.ScreenShot(), left, top, picture.width, picture.height);
-        vtest::StereogramCheck check = vtest::CheckStereogram(depth, shown, picture.width);
-        if (check.ok) return true;
-        *failure = check.failure;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
-}
-
 // Starts `velkora /s` over the relief picture and waits for its stereogram.
 bool SweepDesktop(vtest::X11Run& run, int width, int height, std::string* failure) {
     plat::RgbImage desktop = vtest::ReliefPicture(width, height);
     run.SetRootPicture(desktop);
     run.Start({"/s"});
     if (!run.WaitForWindow(kSaverWindow)) return *failure = "no saver window", false;
-    return WaitForStereogram(run, desktop, 0, 0, failure);
+    return run.WaitForStereogram(desktop, 0, 0, desktop.height, failure, kSweepTimeLimit);
 }
 
 struct ScreenSize {
@@ -144,7 +130,7 @@ TEST_F(X11SaverTest, DrawsIntoTheWindowXScreenSaverGives) {
     run.Files().env["PATH"] = run.Files().dir;
     run.Start({"/s"});
     std::string failure;
-    EXPECT_TRUE(WaitForStereogram(run, picture, kLeft, kTop, &failure)) << failure;
+    EXPECT_TRUE(run.WaitForStereogram(picture, kLeft, kTop, picture.height, &failure, kSweepTimeLimit)) << failure;
     DismissInsideTheWindow(run, kLeft, kTop);
     harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;
@@ -172,7 +158,7 @@ TEST_F(X11SaverTest, TheImageHelpersPictureIsTheDepthSource) {
     files.env["XSCREENSAVER_WINDOW"] = std::to_string(given);
     run.Start({"/s"});
     std::string failure;
-    EXPECT_TRUE(WaitForStereogram(run, painted, kLeft, kTop, &failure)) << failure;
+    EXPECT_TRUE(run.WaitForStereogram(painted, kLeft, kTop, painted.height, &failure, kSweepTimeLimit)) << failure;
     DismissInsideTheWindow(run, kLeft, kTop);
     harness::RunResult result = run.Finish();
     EXPECT_EQ(result.status, 0) << result.err;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "stereogram_check.h"
 #include "x11_picture.h"
 #include "xwd_image.h"
 
@@ -75,6 +76,19 @@ void X11Run::StopServer() {
     if (connection_) XCloseDisplay(connection_);
     connection_ = nullptr;
     server_.Stop();
+}
+
+bool X11Run::WaitForStereogram(const plat::RgbImage& picture, int left, int top, int rows, std::string* failure,
+                               std::chrono::seconds limit) {
+    const plat::RgbImage upper = Crop(picture, 0, 0, picture.width, rows);
+    const DepthLevels depth = LevelsOf(upper, LevelsOn256Colours());
+    for (auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+        const StereogramCheck check = CheckStereogram(depth, Crop(ScreenShot(), left, top, upper.width, rows), upper.width);
+        if (check.ok) return true;
+        *failure = check.failure;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
 }
 
 harness::RunResult X11Run::Finish() { return program_ ? program_->Finish(kProgramSeconds) : harness::RunResult{}; }

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ public:
     // The top-level window of that exact name (a window manager's frames
     // looked into), asked of the server directly; 0 if there is none.
     Window FindWindow(const std::string& name);
+    // Waits until rows [0, rows) of the picture's place at (left, top) on the
+    // screen show its stereogram; false, with the last check's complaint, if
+    // they do not within the limit.
+    bool WaitForStereogram(const plat::RgbImage& picture, int left, int top, int rows, std::string* failure,
+                           std::chrono::seconds limit = std::chrono::seconds(10));
     // The whole screen, as `xwd -root` dumps it.
     plat::RgbImage ScreenShot();
     // The same, read by this client.
