@@ -1,6 +1,7 @@
 // memcpy_ratio_reporter.cpp — ratios of row functions to memcpy.
 #include "memcpy_ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "out_of_cache_copy.h"
@@ -35,14 +36,18 @@ void MemcpyRatioReporter::Finalize() {
         if (name.rfind("memcpy/", 0) == 0) baselines[figure.rowBytes] = &figure;
     std::printf("\nbaseline: memcpy of the same bytes over %zu MiB, 4 x the %zu MiB last-level cache\n",
                 OutOfCacheCopy::WorkingSetBytes() >> 20, LastLevelCacheBytes() >> 20);
-    std::printf("%-32s %-30s %-24s %7s\n", "measure", "figure: ns/row median [min-max]", "baseline: ns/row", "ratio");
+    int nameWidth = 32;  // widened to the longest name, so the columns line up
+    for (const auto& [name, figure] : figures_) nameWidth = std::max(nameWidth, static_cast<int>(name.size()));
+    std::printf("%-*s %-30s %-24s %7s\n", nameWidth, "measure", "figure: ns/row median [min-max]", "baseline: ns/row",
+                "ratio");
     for (const auto& [name, figure] : figures_) {
         auto baseline = baselines.find(figure.rowBytes);
         if (name.rfind("memcpy/", 0) == 0 || baseline == baselines.end()) continue;
         char range[64], base[64];
         std::snprintf(range, sizeof range, "%.0f [%.0f-%.0f]", figure.median, figure.min, figure.max);
         std::snprintf(base, sizeof base, "%.0f (memcpy %d B)", baseline->second->median, figure.rowBytes);
-        std::printf("%-32s %-30s %-24s %6.2fx\n", name.c_str(), range, base, figure.median / baseline->second->median);
+        std::printf("%-*s %-30s %-24s %6.2fx\n", nameWidth, name.c_str(), range, base,
+                    figure.median / baseline->second->median);
     }
     if (!tableOnly_) ConsoleReporter::Finalize();
 }
